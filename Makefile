@@ -1,0 +1,27 @@
+# velmo: `make` builds build/bin/velmo.exe, `make run` shows the dialog, `make test` runs every
+# test. Each first installs what is missing (scripts/deps.sh).
+JOBS ?= $(shell nproc)
+WIN := build/win
+HOST := build/host
+
+.PHONY: all deps run test unit clean
+
+all: deps
+	@[ -f $(WIN)/CMakeCache.txt ] || cmake -S . -B $(WIN) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVELMO_BIN_DIR=$(CURDIR)/build/bin
+	cmake --build $(WIN) --target velmo -j$(JOBS)
+
+deps:
+	@scripts/deps.sh
+
+run: all
+	@scripts/run.sh
+
+test: all
+	cmake --build $(WIN) --target all_tests -j$(JOBS)
+	@[ -f $(HOST)/CMakeCache.txt ] || cmake -S . -B $(HOST)
+	cmake --build $(HOST) -j$(JOBS)
+	@scripts/test.sh
+
+clean:
+	rm -rf $(WIN) $(HOST) build/bin

@@ -1,0 +1,48 @@
+# The Windows side: the toolkit, the program, its faulty-template test builds, and the tests
+# that run under Wine.
+set(VELMO_BIN_DIR ${CMAKE_BINARY_DIR}/bin CACHE PATH "where velmo.exe is left")
+
+file(GLOB KIT_WIN_SOURCES CONFIGURE_DEPENDS kit/win/*.cpp)
+add_library(velmo_kit_win STATIC ${KIT_WIN_SOURCES})
+target_link_libraries(velmo_kit_win PUBLIC velmo_kit_core user32 gdi32 shell32)
+
+set(VELMO_LINK_OPTIONS -static -static-libgcc -static-libstdc++)
+
+function(velmo_program name)
+  add_executable(${name} WIN32 app/velmo.cpp runtime/startup_win.cpp ${ARGN})
+  target_link_libraries(${name} PRIVATE velmo_kit_win)
+  target_link_options(${name} PRIVATE ${VELMO_LINK_OPTIONS})
+endfunction()
+
+velmo_program(velmo resources/dlg_genaut.rc)
+set_target_properties(velmo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMO_BIN_DIR})
+
+# Test builds: one without the template, one whose template lacks control 90.
+velmo_program(velmo_no_template)
+velmo_program(velmo_no_browse resources/dlg_genaut_no_browse.rc)
+set_target_properties(velmo_no_template velmo_no_browse PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
+# The real dialog in process under Wine, driven by real input.
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
+add_executable(win_tests ${WIN_TEST_SOURCES} app/velmo.cpp resources/dlg_genaut.rc)
+target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(win_tests PRIVATE velmo_kit_win gtest_main)
+target_link_options(win_tests PRIVATE ${VELMO_LINK_OPTIONS})
+target_compile_definitions(win_tests PRIVATE VELMO_EXE="${VELMO_BIN_DIR}/velmo.exe")
+set_target_properties(win_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_dependencies(win_tests velmo)
+# One Wine start for the whole program; the tests share one screen, so none runs in parallel.
+add_test(NAME win_tests COMMAND win_tests --gtest_color=no)
+set_tests_properties(win_tests PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
+
+# velmo.exe started as a user starts it, driven by X input.
+file(GLOB E2E_TESTS CONFIGURE_DEPENDS tests/e2e/*_test.sh)
+foreach(script ${E2E_TESTS})
+  get_filename_component(test_name ${script} NAME_WE)
+  add_test(NAME e2e_${test_name} COMMAND bash ${script})
+  set_tests_properties(e2e_${test_name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300
+    ENVIRONMENT "VELMO_EXE=${VELMO_BIN_DIR}/velmo.exe;VELMO_TEST_BIN=${CMAKE_BINARY_DIR}/tests")
+endforeach()
+add_custom_target(all_tests DEPENDS velmo velmo_no_template velmo_no_browse win_tests)

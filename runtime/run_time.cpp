@@ -1,0 +1,7 @@
+#include "runtime/run_time.h"
+
+namespace velmo {
+
+void DbCloseAll() {}
+
+}  // namespace velmo
