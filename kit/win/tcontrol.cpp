@@ -68,6 +68,8 @@ LRESULT CALLBACK TControl::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
       self->hWnd_ = nullptr;
       return CallWindowProcA(old, hwnd, msg, wParam, lParam);
     }
+    // The focus work common to all controls: the dialog notes its focused control.
+    if (msg == WM_SETFOCUS) self->oWnd_.oCtlFocus = self;
     return self->HandleMessage(msg, wParam, lParam);
   } catch (...) {
     HandleCurrentException();
