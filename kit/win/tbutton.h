@@ -1,4 +1,5 @@
-// The push button: takes over a template BUTTON and runs its action on every click.
+// The push button: takes over a template BUTTON, runs its action on every click (mouse, Enter,
+// Space) and, wanting all keys, moves the focus itself on Tab and the arrow keys.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,9 @@ class TButton : public TControl {
   using ActionBlock = std::function<Value(TButton&)>;
   using ConditionBlock = std::function<bool()>;
 
+  // The dialog's last key after a left press on the button.
+  static constexpr int kLeftPressKey = 1002;
+
   // Binds control nId of the dialog; the button is appended to the dialog's list of controls.
   static TButton* Redefine(int nId, ActionBlock bAction, TDialog* oWnd,
                            std::optional<int> nHelpId = {}, std::optional<std::string> cMsg = {},
@@ -23,12 +27,16 @@ class TButton : public TControl {
 
   TButton(int nId, TDialog& dialog) : TControl(nId, dialog) {}
 
-  // The answer to WM_GETDLGCODE.
+  // Sets the answer to WM_GETDLGCODE.
   void _nDlgCode(int code) { nDlgCode = code; }
 
-  bool lValid() override { return !bValid_ || bValid_(); }
+  bool lValid() override { return !bValid || bValid(); }
+  // Runs the action, then asks for the default or the plain look by where the focus is.
   void Click() override;
 
+  ActionBlock bAction;
+  ConditionBlock bWhen;
+  ConditionBlock bValid;
   std::optional<int> nDlgCode;
   bool lDefault = false;
   bool lCancel = false;
@@ -39,9 +47,13 @@ class TButton : public TControl {
   LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  ActionBlock bAction_;
-  ConditionBlock bWhen_;
-  ConditionBlock bValid_;
+  LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+  LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonDown(UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT OnFocusChange(UINT msg, WPARAM wParam, LPARAM lParam);
+  void RequestLook(bool asDefault);
+
   std::optional<std::string> cCaption_;
 };
 
