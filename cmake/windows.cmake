@@ -23,6 +23,12 @@ velmo_program(velmo_no_browse resources/dlg_genaut_no_browse.rc)
 set_target_properties(velmo_no_template velmo_no_browse PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
+# The tests need GoogleTest's sources (Debian's googletest package); without them, as on a
+# plain Windows machine, only the program is built.
+if(NOT EXISTS /usr/src/googletest)
+  return()
+endif()
+
 # The real dialog in process under Wine, driven by real input.
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
