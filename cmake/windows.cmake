@@ -40,7 +40,8 @@ target_compile_definitions(win_tests PRIVATE VELMO_EXE="${VELMO_BIN_DIR}/velmo.e
 set_target_properties(win_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_dependencies(win_tests velmo)
 # One Wine start for the whole program; the tests share one screen, so none runs in parallel.
-add_test(NAME win_tests COMMAND win_tests --gtest_color=no)
+add_test(NAME win_tests
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/wine_quiet.sh $<TARGET_FILE:win_tests> --gtest_color=no)
 set_tests_properties(win_tests PROPERTIES RUN_SERIAL TRUE TIMEOUT 900)
 
 # velmo.exe started as a user starts it, driven by X input.
