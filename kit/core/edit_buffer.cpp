@@ -300,6 +300,8 @@ EditResult EditBuffer::Paste(std::string_view clipboardText) {
   const int len = Length();
   for (const char raw : clipboardText) {
     unsigned char c = static_cast<unsigned char>(raw);
+    // Only what could be typed is pasted: a line break or tab is no character of the field.
+    if (c < 32) continue;
     if (IsNumeric() && clearOnKey_) editPos_ = 1;
     if (!Accept(c)) continue;
     if (IsNumeric() && clearOnKey_) {

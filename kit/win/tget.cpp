@@ -1,17 +1,57 @@
 #include "kit/win/tget.h"
 
 #include "kit/win/tdialog.h"
+#include "kit/win/tget_clipboard.h"
 #include "runtime/run_time.h"
 
 namespace velmo {
 
+namespace {
+constexpr int kEndResult = 2;
+
+// CharUpperA's upper-casing for the ANSI code page, one character at a time.
+unsigned char CharUpper1252(unsigned char c) {
+  char text[1] = {static_cast<char>(c)};
+  CharUpperBuffA(text, 1);
+  return static_cast<unsigned char>(text[0]);
+}
+
+std::optional<EditKey> EditKeyFor(WPARAM vk, bool ctrl) {
+  switch (vk) {
+    case VK_LEFT: return EditKey::kLeft;
+    case VK_RIGHT: return EditKey::kRight;
+    case VK_UP: return EditKey::kUp;
+    case VK_DOWN: return EditKey::kDown;
+    case VK_HOME: return EditKey::kHome;
+    case VK_END: return EditKey::kEnd;
+    case VK_BACK: return EditKey::kBack;
+    case VK_DELETE: return EditKey::kDelete;
+    case VK_INSERT: return EditKey::kInsert;
+    case VK_RETURN: return EditKey::kEnter;
+    case VK_TAB: return EditKey::kTab;
+    case VK_ESCAPE: return EditKey::kEscape;
+    case VK_PRIOR: return EditKey::kPageUp;
+    case VK_NEXT: return EditKey::kPageDown;
+    case 'C': return ctrl ? std::optional(EditKey::kC) : std::nullopt;
+    case 'V': return ctrl ? std::optional(EditKey::kV) : std::nullopt;
+    case 'X': return ctrl ? std::optional(EditKey::kX) : std::nullopt;
+    default: return std::nullopt;
+  }
+}
+}  // namespace
+
+TGet::TGet(int nId, TDialog& dialog, std::string_view cPict)
+    : TControl(nId, dialog), cPict_(cPict), buffer_(cPict, &CharUpper1252) {}
+
 TGet* TGet::Redefine(Args args) {
-  auto get = std::make_unique<TGet>(args.nId, *args.oWnd);
+  auto get = std::make_unique<TGet>(args.nId, *args.oWnd, args.cPict);
   get->bSetGet_ = std::move(args.bSetGet);
   get->bValid_ = std::move(args.bValid);
-  get->cPict_ = std::move(args.cPict);
   get->cVarName_ = std::move(args.cVarName);
   get->lUpdate = args.lUpdate;
+  // The colours are the system's as they are now; later changes of the scheme are not followed.
+  get->SetColor(args.nClrFore.value_or(static_cast<int>(GetSysColor(COLOR_WINDOWTEXT))),
+                args.nClrBack.value_or(static_cast<int>(GetSysColor(COLOR_WINDOW))));
   // The binding already reads the value; a read that gives nothing is stored as 30 blanks first.
   get->value_ = get->VarGet();
   if (get->value_.IsNil()) {
@@ -22,7 +62,262 @@ TGet* TGet::Redefine(Args args) {
 }
 
 void TGet::Initiate() {
-  if (value_.IsText()) SetWindowTextA(hWnd(), value_.Text().c_str());
+  SendMessageA(hWnd(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELONG(kMargin, kMargin));
+  {
+    WindowDc dc(hWnd());
+    SelectGuard font(dc.Get(), Font());
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc.Get(), &metrics);
+    charHeight_ = metrics.tmHeight;
+  }
+  lPassword_ = (GetWindowLongA(hWnd(), GWL_STYLE) & ES_PASSWORD) != 0;
+  value_ = VarGet();
+  Apply(buffer_.Reformat(value_));
+}
+
+void TGet::SetColor(int nClrTextNew, int nClrPaneNew) {
+  nClrText = nClrTextNew;
+  nClrPane = nClrPaneNew;
+  brush_.SetColour(static_cast<COLORREF>(nClrPane));
+}
+
+HBRUSH TGet::Colors(HDC dc) {
+  SetTextColor(dc, static_cast<COLORREF>(nClrText));
+  SetBkColor(dc, static_cast<COLORREF>(nClrPane));
+  SetBkMode(dc, OPAQUE);
+  return brush_.Get();
+}
+
+void TGet::DispText() {
+  if (!hWnd()) return;
+  SetWindowTextA(hWnd(), buffer_.Text().c_str());
+  InvalidateRect(hWnd(), nullptr, FALSE);
+}
+
+EditResult TGet::GotFocus() {
+  EditResult result = buffer_.GotFocus(VarGet());
+  if (lClrFocus) {
+    nOldClrPane = nClrPane;
+    SetColor(nClrText, nClrFocus);
+  }
+  DispText();
+  result.text.reset();
+  return result;
+}
+
+void TGet::LostFocus(HWND hWndNext) {
+  EditResult result = buffer_.LostFocus();
+  if (result.store) VarPut(*result.store);
+  if (result.reread) buffer_.Reformat(VarGet());
+  if (lClrFocus && nOldClrPane) SetColor(nClrText, *nOldClrPane);
+  DispText();
+  AfterLostFocus(hWndNext);
+}
+
+void TGet::Apply(EditResult result) {
+  if (result.store) VarPut(*result.store);
+  if (result.reread) {
+    Apply(buffer_.Reformat(VarGet()));
+  }
+  const HWND hwnd = hWnd();
+  if (!hwnd) return;
+  if (result.text) SetWindowTextA(hwnd, result.text->c_str());
+  if (result.caret) SendMessageA(hwnd, EM_SETSEL, *result.caret - 1, *result.caret - 1);
+  if (result.clipboard) ClipboardText::Put(hwnd, *result.clipboard);
+  if (result.insertCaret) ShowCaretShape(*result.insertCaret);
+  if (result.bell) MessageBeep(MB_OK);
+  if (result.paste) {
+    if (const auto text = ClipboardText::Get(hwnd)) Apply(buffer_.Paste(*text));
+  }
+  if (result.focus != FocusMove::kNone) {
+    oWnd().FocusNext(hwnd, result.focus == FocusMove::kPrevious);
+  } else if (result.closeDialog) {
+    oWnd().End(kEndResult);
+  }
+}
+
+// The edit control keeps moving the caret with its selection; only its shape is ours.
+void TGet::ShowCaretShape(bool insert) {
+  if (!HasFocus()) return;
+  POINT at{};
+  GetCaretPos(&at);
+  if (insert) {
+    CreateCaret(hWnd(), nullptr, kInsertCaretWidth, charHeight_ - 1);
+  } else {
+    CreateCaret(hWnd(), nullptr, kOverwriteCaretWidth, charHeight_);
+  }
+  SetCaretPos(at.x, at.y);
+  ShowCaret(hWnd());
+}
+
+Selection TGet::GetSelection() const {
+  DWORD start = 0, end = 0;
+  SendMessageA(hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return {static_cast<int>(start), static_cast<int>(end)};
+}
+
+LRESULT TGet::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_GETDLGCODE:
+      return OnGetDlgCode();
+    case WM_KEYDOWN:
+      return OnKeyDown(wParam, lParam);
+    case WM_CHAR:
+      return OnChar(wParam);
+    case WM_SETFOCUS:
+      return OnSetFocus(wParam, lParam);
+    case WM_KILLFOCUS:
+      return OnKillFocus(wParam, lParam);
+    case WM_PASTE:
+      return OnPaste();
+    case WM_CUT:
+      return OnCut();
+    case WM_COPY:
+      return OnCopy();
+    case WM_CLEAR:
+      return OnClear();
+    case WM_UNDO:
+    case EM_UNDO:
+      // The shown text is always the field's text, so there is nothing of the control's to undo.
+      return FALSE;
+    case WM_LBUTTONDOWN:
+      return OnLButtonDown(wParam, lParam);
+    case WM_LBUTTONUP:
+      return OnLButtonUp(wParam, lParam);
+    case WM_RBUTTONDOWN:
+      return OnRButtonDown(wParam, lParam);
+    case WM_ERASEBKGND:
+      return TRUE;  // the paint fills the whole area itself
+    case WM_PAINT:
+      return OnPaint();
+    default:
+      return CallDefault(msg, wParam, lParam);
+  }
+}
+
+LRESULT TGet::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
+
+LRESULT TGet::OnKeyDown(WPARAM wParam, LPARAM lParam) {
+  const KeyMods mods{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
+  const std::optional<EditKey> key = EditKeyFor(wParam, mods.ctrl);
+  // Other keys (F1 among them) keep their standard handling.
+  if (!key) return CallDefault(WM_KEYDOWN, wParam, lParam);
+  EditResult result = buffer_.KeyDown(*key, mods, GetSelection());
+  if (result.defaultHandling) CallDefault(WM_KEYDOWN, wParam, lParam);
+  Apply(std::move(result));
+  return 0;
+}
+
+// Every character goes to the buffer; the edit control never changes its text itself.
+LRESULT TGet::OnChar(WPARAM wParam) {
+  Apply(buffer_.Char(static_cast<unsigned char>(wParam), GetSelection()));
+  return 0;
+}
+
+LRESULT TGet::OnSetFocus(WPARAM wParam, LPARAM lParam) {
+  EditResult result = GotFocus();
+  if (result.caret) SendMessageA(hWnd(), EM_SETSEL, *result.caret - 1, *result.caret - 1);
+  result.caret.reset();
+  const LRESULT answer = CallDefault(WM_SETFOCUS, wParam, lParam);
+  Apply(std::move(result));
+  return answer;
+}
+
+LRESULT TGet::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+  const LRESULT answer = CallDefault(WM_KILLFOCUS, wParam, lParam);
+  LostFocus(reinterpret_cast<HWND>(wParam));
+  return answer;
+}
+
+LRESULT TGet::OnPaste() {
+  EditResult result;
+  result.paste = true;
+  if (buffer_.Focused()) Apply(std::move(result));
+  return 0;
+}
+
+LRESULT TGet::OnCut() {
+  Apply(buffer_.Cut(GetSelection()));
+  return 0;
+}
+
+LRESULT TGet::OnCopy() {
+  Apply(buffer_.Copy(GetSelection()));
+  return 0;
+}
+
+// The context menu's Delete: a deletion of the selection like the Delete key's.
+LRESULT TGet::OnClear() {
+  const Selection selection = GetSelection();
+  if (!selection.Empty()) Apply(buffer_.KeyDown(EditKey::kDelete, {}, selection));
+  return 0;
+}
+
+// The focus comes first, so that the gain of focus does not move the caret from the click.
+LRESULT TGet::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+  if (!HasFocus()) ::SetFocus(hWnd());
+  const LRESULT answer = CallDefault(WM_LBUTTONDOWN, wParam, lParam);
+  if (HasFocus()) Apply(buffer_.Click(GetSelection().end));
+  return answer;
+}
+
+LRESULT TGet::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
+  const LRESULT answer = CallDefault(WM_LBUTTONUP, wParam, lParam);
+  Apply(buffer_.MouseRelease());
+  return answer;
+}
+
+LRESULT TGet::OnRButtonDown(WPARAM wParam, LPARAM lParam) {
+  if (!HasFocus()) ::SetFocus(hWnd());
+  return CallDefault(WM_RBUTTONDOWN, wParam, lParam);
+}
+
+LRESULT TGet::OnPaint() {
+  PaintDc paint(hWnd());
+  RECT area{};
+  GetClientRect(hWnd(), &area);
+  // The caret is drawn on the screen; copying the picture over it would leave it inverted.
+  HideCaret(hWnd());
+  {
+    MemoryDc memory(paint.Get(), area.right, area.bottom);
+    FillRect(memory.Get(), &area, brush_.Get());
+    if (IsWindowEnabled(hWnd())) {
+      // The edit control draws its text into the given context in place of the screen's.
+      CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
+    } else {
+      PaintDisabled(memory.Get(), area);
+    }
+  }
+  ShowCaret(hWnd());
+  return 0;
+}
+
+// The window system's own disabled look is not used: window colour behind grey text. The
+// alignment is read at each paint.
+void TGet::PaintDisabled(HDC dc, const RECT& area) const {
+  const LONG style = GetWindowLongA(hWnd(), GWL_STYLE);
+  std::string text = buffer_.Text();
+  if (lPassword_) {
+    const auto mask = static_cast<char>(SendMessageA(hWnd(), EM_GETPASSWORDCHAR, 0, 0));
+    text.assign(text.size(), mask ? mask : '*');
+  }
+  SelectGuard font(dc, Font());
+  SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+  int x = area.left + kDisabledTextLeft;
+  UINT align = TA_LEFT;
+  if (style & ES_RIGHT) {
+    x = area.right - kDisabledTextLeft;
+    align = TA_RIGHT;
+  } else if (style & ES_CENTER) {
+    x = (area.left + area.right) / 2;
+    align = TA_CENTER;
+  }
+  SetTextAlign(dc, align | TA_TOP);
+  ExtTextOutA(dc, x, area.top + kDisabledTextTop, ETO_OPAQUE | ETO_CLIPPED, &area, text.c_str(),
+              static_cast<UINT>(text.size()), nullptr);
 }
 
 void SetGetColorFocus(const Value& nClrFocus) {

@@ -1,12 +1,15 @@
 // The entry field: takes over a template EDIT and edits a value, read and stored through its
-// Value callback, under a display mask.
+// Value callback, under a display mask; the edit buffer decides, the control only shows it.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "kit/core/edit_buffer.h"
+#include "kit/win/handles.h"
 #include "kit/win/tcontrol.h"
 
 namespace velmo {
@@ -42,9 +45,18 @@ class TGet : public TControl {
     std::optional<std::string> cCueText;
   };
 
+  // Inner margins, left and right, set at the dialog's initialisation.
+  static constexpr int kMargin = 1;
+  // Where a disabled field draws its text inside the border.
+  static constexpr int kDisabledTextLeft = 2;
+  static constexpr int kDisabledTextTop = 1;
+  // The insert caret's width, and the overwrite caret's once Insert has been used.
+  static constexpr int kInsertCaretWidth = 6;
+  static constexpr int kOverwriteCaretWidth = 2;
+
   static TGet* Redefine(Args args);
 
-  TGet(int nId, TDialog& dialog) : TControl(nId, dialog) {}
+  TGet(int nId, TDialog& dialog, std::string_view cPict = {});
 
   // Reads the value through the Value callback.
   Value VarGet() const { return bSetGet_ ? bSetGet_({}) : Value(); }
@@ -55,7 +67,18 @@ class TGet : public TControl {
 
   const std::string& cVarName() const { return cVarName_; }
 
+  // Takes the two colours and a brush of the background; repaints nothing by itself.
+  void SetColor(int nClrTextNew, int nClrPaneNew);
+  // The colour request of an enabled field: text and background colours, and the brush.
+  HBRUSH Colors(HDC dc);
+  HBRUSH CtlColor(HDC dc) override { return Colors(dc); }
+  // Shows the edit buffer's text again, repainted in the current colours.
+  void DispText();
+
   bool lUpdate = false;
+  int nClrText = 0;
+  int nClrPane = 0;
+  std::optional<int> nOldClrPane;
 
   // The program-wide focus colour of entry fields.
   static inline bool lClrFocus = false;
@@ -63,13 +86,45 @@ class TGet : public TControl {
 
  protected:
   void Initiate() override;
+  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  // Runs at the end of every loss of the focus, once the value is stored and the text shown;
+  // the window taking the focus is given (or nullptr). A validation step is asked for here.
+  virtual void AfterLostFocus(HWND /*hWndNext*/) {}
 
  private:
+  // The buffer's part of a gain of the focus and the colours; the caret follows the
+  // edit control's own focus handling.
+  EditResult GotFocus();
+  void LostFocus(HWND hWndNext);
+  // Carries out what the buffer decided, in its order; the focus move or closing is last.
+  void Apply(EditResult result);
+  void ShowCaretShape(bool insert);
+  Selection GetSelection() const;
+  void PaintDisabled(HDC dc, const RECT& area) const;
+
+  LRESULT OnGetDlgCode();
+  LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnChar(WPARAM wParam);
+  LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
+  LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPaste();
+  LRESULT OnCut();
+  LRESULT OnCopy();
+  LRESULT OnClear();
+  LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPaint();
+
   SetGetBlock bSetGet_;
   ValidBlock bValid_;
   std::string cPict_;
   std::string cVarName_;
   Value value_;
+  EditBuffer buffer_;
+  Brush brush_;
+  int charHeight_ = 0;
+  bool lPassword_ = false;  // ES_PASSWORD, read once the window is taken over
 };
 
 // Switches the focus colour on for every entry field; without a colour, the one set stays.

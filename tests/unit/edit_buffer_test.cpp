@@ -440,6 +440,8 @@ TEST_F(EditBufferTest, Clipboard) {
        "nothing accepted: the text stays and is stored"},
       {kCodeMask, Value(Code("ABC")), "xyz", "{Click12}{Paste}", Code("ABC") .substr(0, 12) + "XZ",
        Value(Code("ABC").substr(0, 12) + "XZ"), 14, "xyz", "a paste longer than the room left does not spill"},
+      {kCodeMask, Value(Code("")), "ab\r\n", "{CtrlV}", Code("AB"), Value(Code("AB")), 3, "ab\r\n",
+       "a copied line's break is no character of the field"},
       {kCodeMask, Value(Code("ABCDEF")), "x", "{Sel1-3}{CtrlV}", Code("XBCDEF"), Value(Code("XBCDEF")), 2, "x",
        "a paste does not delete the selection first"},
       {kCodeMask, Value(Code("ABCDEF")), "", "{Sel1-3}{CtrlX}", Code("ADEF"), Value(Code("ADEF")), 2, "BC",
