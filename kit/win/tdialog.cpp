@@ -123,6 +123,8 @@ INT_PTR TDialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return OnLButtonDown(lParam, wParam);
     case WM_ERASEBKGND:
       return OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
+    case WM_MOUSEWHEEL:
+      return OnMouseWheel(wParam, lParam);
     case WM_QUERYENDSESSION:
       // Ends the dialog and leaves the default answer, which lets Windows go on.
       End(kEndResult);
@@ -242,6 +244,18 @@ INT_PTR TDialog::OnEraseBkgnd(HDC dc) {
   GetClientRect(hWnd_, &client);
   FillRect(dc, &client, paneBrush_.Get());
   SetWindowLongPtrA(hWnd_, DWLP_MSGRESULT, TRUE);
+  return TRUE;
+}
+
+// Windows delivers the wheel to the focus window; Wine delivers it to the window under the
+// pointer, from where it climbs to the dialog. So it is handed to the focused control here, once:
+// a control that lets it climb again is not given it a second time.
+INT_PTR TDialog::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
+  const HWND focus = GetFocus();
+  if (lWheelForwarding_ || !focus || !IsChild(hWnd_, focus)) return FALSE;
+  lWheelForwarding_ = true;
+  SendMessageA(focus, WM_MOUSEWHEEL, wParam, lParam);
+  lWheelForwarding_ = false;
   return TRUE;
 }
 

@@ -83,6 +83,7 @@ class TDialog {
   INT_PTR OnHelp();
   INT_PTR OnLButtonDown(LPARAM lParam, WPARAM keys);
   INT_PTR OnEraseBkgnd(HDC dc);
+  INT_PTR OnMouseWheel(WPARAM wParam, LPARAM lParam);
   void Centre();
   void ShowHelpMissing();
 
@@ -97,6 +98,7 @@ class TDialog {
   bool lCentered_ = false;
   bool lHelpMark_ = false;
   bool lHelpShowing_ = false;
+  bool lWheelForwarding_ = false;
   MouseBlock bLClicked_, bMoved_, bRClicked_;
   PaintBlock bPainted_;
   DialogBlock bValid_, bInit_, bWhen_;

@@ -1,5 +1,6 @@
 #include "kit/win/tget.h"
 
+#include "kit/win/tbutton.h"
 #include "kit/win/tdialog.h"
 #include "kit/win/tget_clipboard.h"
 #include "runtime/run_time.h"
@@ -8,6 +9,8 @@ namespace velmo {
 
 namespace {
 constexpr int kEndResult = 2;
+// The field's own request to validate it, posted at the loss of the focus.
+constexpr UINT kValidateMessage = WM_APP + 0x105;
 
 // CharUpperA's upper-casing for the ANSI code page, one character at a time.
 unsigned char CharUpper1252(unsigned char c) {
@@ -192,6 +195,8 @@ LRESULT TGet::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;  // the paint fills the whole area itself
     case WM_PAINT:
       return OnPaint();
+    case kValidateMessage:
+      return OnValidate();
     default:
       return CallDefault(msg, wParam, lParam);
   }
@@ -200,6 +205,8 @@ LRESULT TGet::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT TGet::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
 
 LRESULT TGet::OnKeyDown(WPARAM wParam, LPARAM lParam) {
+  // The key is noted for the focus setting that follows a validation.
+  oWnd().nLastKey = static_cast<int>(wParam);
   const KeyMods mods{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
   const std::optional<EditKey> key = EditKeyFor(wParam, mods.ctrl);
   // Other keys (F1 among them) keep their standard handling.
@@ -212,7 +219,10 @@ LRESULT TGet::OnKeyDown(WPARAM wParam, LPARAM lParam) {
 
 // Every character goes to the buffer; the edit control never changes its text itself.
 LRESULT TGet::OnChar(WPARAM wParam) {
-  Apply(buffer_.Char(static_cast<unsigned char>(wParam), GetSelection()));
+  EditResult result = buffer_.Char(static_cast<unsigned char>(wParam), GetSelection());
+  // Filling the last position, or "." and "," in a number, moves on exactly as Enter does.
+  if (result.focus == FocusMove::kNext) oWnd().nLastKey = VK_RETURN;
+  Apply(std::move(result));
   return 0;
 }
 
@@ -323,6 +333,52 @@ void TGet::PaintDisabled(HDC dc, const RECT& area) const {
 void SetGetColorFocus(const Value& nClrFocus) {
   TGet::lClrFocus = true;
   if (nClrFocus.IsNumber()) TGet::nClrFocus = static_cast<int>(nClrFocus.Number());
+}
+
+// The validation is asked for only when the focus went to another control of the same, visible
+// dialog, no validation runs, and the control is not a cancel button. It is posted, so it runs
+// once the change of focus has completed and before any input that follows.
+void TGet::AfterLostFocus(HWND hWndNext) {
+  TDialog& dialog = oWnd();
+  if (!hWndNext || !hWnd() || GetParent(hWndNext) != dialog.hWnd()) return;
+  if (!IsWindowVisible(dialog.hWnd()) || dialog.lValidating) return;
+  const auto* button = dynamic_cast<const TButton*>(dialog.Control(GetDlgCtrlID(hWndNext)));
+  if (button && button->lCancel) return;
+  PostMessageA(hWnd(), kValidateMessage, 0, 0);
+}
+
+LRESULT TGet::OnValidate() {
+  TDialog& dialog = oWnd();
+  if (dialog.lValidating) return 0;
+  dialog.lValidating = true;
+  const Value valid = bValid_ ? bValid_(*this) : Value(true);
+  const HWND self = hWnd();
+  if (valid.IsLogical() && !valid.Logical()) {
+    if (self) ::SetFocus(self);
+  } else if (self) {
+    // No control of this toolkit's dialogs has an enabling condition to evaluate again.
+    // Next and previous are worked out now, so what the callback disabled is skipped.
+    switch (dialog.nLastKey) {
+      case VK_TAB:
+        dialog.FocusNext(self, GetKeyState(VK_SHIFT) < 0);
+        break;
+      case VK_RETURN:
+      case VK_DOWN:
+        dialog.FocusNext(self, false);
+        break;
+      case VK_UP:
+        dialog.FocusNext(self, true);
+        break;
+      default: {
+        // Left by the mouse: the focus stays where the click put it, unless nothing holds it.
+        const HWND focus = GetFocus();
+        if ((!focus || !IsChild(dialog.hWnd(), focus)) && IsWindowEnabled(self)) ::SetFocus(self);
+        break;
+      }
+    }
+  }
+  dialog.lValidating = false;
+  return 0;
 }
 
 }  // namespace velmo

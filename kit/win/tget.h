@@ -88,8 +88,8 @@ class TGet : public TControl {
   void Initiate() override;
   LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
   // Runs at the end of every loss of the focus, once the value is stored and the text shown;
-  // the window taking the focus is given (or nullptr). A validation step is asked for here.
-  virtual void AfterLostFocus(HWND /*hWndNext*/) {}
+  // the window taking the focus is given (or nullptr). Asks for the field's validation.
+  virtual void AfterLostFocus(HWND hWndNext);
 
  private:
   // The buffer's part of a gain of the focus and the colours; the caret follows the
@@ -115,6 +115,7 @@ class TGet : public TControl {
   LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
   LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
   LRESULT OnPaint();
+  LRESULT OnValidate();
 
   SetGetBlock bSetGet_;
   ValidBlock bValid_;

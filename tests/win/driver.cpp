@@ -18,7 +18,6 @@ constexpr char kHelperClass[] = "velmo.test.driver";
 constexpr int kTimeoutMs = 5000;
 
 thread_local std::atomic<int>* tResult = nullptr;
-thread_local HWND tDialog = nullptr;
 
 LRESULT CALLBACK HelperProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == kRunMessage) {

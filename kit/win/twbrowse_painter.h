@@ -1,0 +1,49 @@
+// Draws the row browse's picture: the heading line, the rows in the data-line colours and the
+// current row again highlighted, composed off-screen by the caller's memory DC.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kit/core/browse_model.h"
+#include "kit/win/handles.h"
+#include "kit/win/twbrowse_theme.h"
+
+namespace velmo {
+
+// The colours read once, when the browse is bound.
+struct BrowseColours {
+  COLORREF window;
+  COLORREF btnFace;
+  COLORREF highlight;
+  COLORREF highlightText;
+};
+
+class BrowsePainter {
+ public:
+  // The texts of one row, got through the Line callback with nAt set to that row.
+  using RowTexts = std::function<std::vector<std::string>(int row)>;
+
+  BrowsePainter(const BrowseColours& colours, const BrowseTheme& theme);
+
+  // The whole client area, the heading and every line of the model's full repaint.
+  void Paint(HWND hwnd, HDC dc, const RECT& client, int drawingWidth, HFONT font,
+             const BrowseModel& model, const RowTexts& rowTexts);
+
+ private:
+  void FillRect(HDC dc, int left, int top, int right, int bottom, COLORREF colour);
+  void DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>& cells, int lineHeight);
+  void DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line, int lineHeight,
+                const std::vector<std::string>& texts, COLORREF text, COLORREF back);
+  void DrawText(HDC dc, const BrowseCell& cell, int indent, int top, int bottom,
+                const std::string& text);
+
+  BrowseColours colours_;
+  const BrowseTheme& theme_;
+  Brush brush_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,53 @@
+#include "kit/win/twbrowse_theme.h"
+
+#include <string>
+
+namespace velmo {
+
+namespace {
+constexpr int kHeaderItem = 1;  // HP_HEADERITEM
+constexpr int kNormal = 1;      // HIS_NORMAL
+
+// The program has no manifest resource (type 24), so only a file beside it can give one.
+template <typename Fn>
+Fn Entry(HMODULE module, const char* name) {
+  // Through a pointer without a signature, which any function pointer converts to and from.
+  return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+bool HasManifestFile() {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return false;
+  const std::string manifest = std::string(path, length) + ".Manifest";
+  const DWORD attributes = GetFileAttributesA(manifest.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+}  // namespace
+
+BrowseTheme::BrowseTheme() {
+  // Loaded at run time, so that the program still starts on a system without it.
+  uxtheme_ = LoadLibraryA("uxtheme.dll");
+  if (!uxtheme_) return;
+  open_ = Entry<OpenThemeDataFn>(uxtheme_, "OpenThemeData");
+  close_ = Entry<CloseThemeDataFn>(uxtheme_, "CloseThemeData");
+  draw_ = Entry<DrawThemeBackgroundFn>(uxtheme_, "DrawThemeBackground");
+  active_ = Entry<IsThemeActiveFn>(uxtheme_, "IsThemeActive");
+  const bool offered = open_ && close_ && draw_ && active_;
+  styles_ = offered && HasManifestFile();
+}
+
+BrowseTheme::~BrowseTheme() {
+  if (uxtheme_) FreeLibrary(uxtheme_);
+}
+
+bool BrowseTheme::DrawHeaderItem(HWND hwnd, HDC dc, const RECT& rect) const {
+  if (!styles_ || !active_()) return false;
+  const HANDLE theme = open_(hwnd, L"HEADER");
+  if (!theme) return false;
+  draw_(theme, dc, kHeaderItem, kNormal, &rect, nullptr);
+  close_(theme);
+  return true;
+}
+
+}  // namespace velmo
