@@ -21,11 +21,18 @@ class ButtonTest : public ::testing::Test {
       };
     });
   }
+  // Disabling the fields first takes the focus from a field without a validation (its
+  // validation would move the focus by the last key noted).
   void FocusButton(bool fieldsEnabled) {
+    d.OnUi([&] {
+      EnableWindow(d.Item(kCode), FALSE);
+      EnableWindow(d.Item(kQuantity), FALSE);
+      SetFocus(d.Item(kButton));
+    });
+    d.Settle();
     d.OnUi([&] {
       EnableWindow(d.Item(kCode), fieldsEnabled);
       EnableWindow(d.Item(kQuantity), fieldsEnabled);
-      SetFocus(d.Item(kButton));
     });
     d.Settle();
     ASSERT_EQ(d.FocusId(), kButton);

@@ -15,7 +15,10 @@ const COLORREF kCyan = RGB(0, 255, 255);
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 // Both fields enabled and the focus in the one given, as the button's action leaves them.
+// The focus first goes to the button, so that a field left on the way is validated before.
 void Enter(Driver& d, int id) {
+  d.OnUi([&] { SetFocus(d.Item(kButton)); });
+  d.Settle();
   d.OnUi([&] {
     d.Control<TGet>(kCode).Enable();
     d.Control<TGet>(kQuantity).Enable();
@@ -157,8 +160,11 @@ TEST(Get, KeysMoveTheFocusInTabOrder) {
   const struct { int from; WORD vk; unsigned mods; int to; } cases[] = {
       {kCode, VK_TAB, kNoMod, kQuantity},   {kCode, VK_RETURN, kNoMod, kQuantity},
       {kCode, VK_DOWN, kNoMod, kQuantity},  {kCode, VK_TAB, kShift, kBrowse},
-      {kCode, VK_UP, kNoMod, kBrowse},      {kQuantity, VK_TAB, kShift, kCode},
-      {kQuantity, VK_UP, kNoMod, kCode},    {kQuantity, VK_TAB, kNoMod, kButton},
+      {kCode, VK_UP, kNoMod, kBrowse},
+      // Leaving the quantity field, its validation disables both fields, so backwards the
+      // focus ends on the browse.
+      {kQuantity, VK_TAB, kShift, kBrowse}, {kQuantity, VK_UP, kNoMod, kBrowse},
+      {kQuantity, VK_TAB, kNoMod, kButton},
       {kCode, VK_PRIOR, kNoMod, kCode},     {kQuantity, VK_NEXT, kNoMod, kQuantity},
   };
   Driver d;
@@ -199,7 +205,7 @@ TEST(Get, AClickPlacesTheCaretAtTheCharacter) {
   Driver d;
   d.OnUi([&] { d.Control<TGet>(kCode).VarPut(Value("ABCDEF" + Blanks(8))); });
   Enter(d, kCode);
-  d.Key(VK_TAB);
+  d.Key(VK_TAB, kShift);
   ASSERT_EQ(d.Text(kCode), "ABCDEF" + Blanks(8)) << "set-up: the code field shows the value";
   // The point between the third and the fourth character, from the control's own metrics.
   const int x = d.OnUi([&] { return static_cast<int>(LOWORD(SendMessageA(d.Item(kCode), EM_POSFROMCHAR, 3, 0))); });
