@@ -109,7 +109,7 @@ LRESULT TButton::OnChar(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TButton::OnLButtonDown(UINT msg, WPARAM wParam, LPARAM lParam) {
-  oWnd().nLastKey = kLeftPressKey;
+  oWnd().nLastKey = TDialog::kLeftPressKey;
   return CallDefault(msg, wParam, lParam);
 }
 

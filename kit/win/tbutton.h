@@ -15,9 +15,6 @@ class TButton : public TControl {
   using ActionBlock = std::function<Value(TButton&)>;
   using ConditionBlock = std::function<bool()>;
 
-  // The dialog's last key after a left press on the button.
-  static constexpr int kLeftPressKey = 1002;
-
   // Binds control nId of the dialog; the button is appended to the dialog's list of controls.
   static TButton* Redefine(int nId, ActionBlock bAction, TDialog* oWnd,
                            std::optional<int> nHelpId = {}, std::optional<std::string> cMsg = {},

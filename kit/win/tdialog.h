@@ -60,7 +60,9 @@ class TDialog {
   // Moves the focus to the next (or previous) tab stop after the control, unless that is itself.
   void FocusNext(HWND from, bool previous);
 
-  // The last key noted by the controls, shared by all of them.
+  // The last key noted by the controls, shared by all of them; a left press on the button or
+  // the browse notes kLeftPressKey instead.
+  static constexpr int kLeftPressKey = 1002;
   int nLastKey = 0;
   // True while a validation of one of the dialog's fields runs.
   bool lValidating = false;

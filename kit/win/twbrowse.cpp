@@ -255,6 +255,7 @@ LRESULT TWBrowse::OnFocus(bool focused) {
 }
 
 LRESULT TWBrowse::OnKeyDown(WPARAM vk, LPARAM lParam) {
+  if (vk == VK_UP || vk == VK_DOWN || vk == VK_RETURN) oWnd().nLastKey = static_cast<int>(vk);
   if (const auto key = KeyOf(vk)) {
     Apply(model_->Key(*key, GetKeyState(VK_CONTROL) < 0, PageRows()));
     return 0;
@@ -315,6 +316,8 @@ LRESULT TWBrowse::OnLButtonDown(int x, int y) {
     if (const auto band = model_->Band()) InvertBand(dc.Get(), *band);
     return 0;
   }
+  // Noted before the focus moves, so a field left by this click keeps the focus where it went.
+  oWnd().nLastKey = TDialog::kLeftPressKey;
   TakeFocus();
   if (press.kind == PressKind::Heading) MessageBeep(MB_OK);
   Apply(press.update);

@@ -73,7 +73,7 @@ TEST_F(ButtonTest, MouseClickPressReleasedOutsideAndDoubleClick) {
   runs = 0;
   d.Press(kButton, 5, 5);
   EXPECT_EQ(d.FocusId(), kButton) << "a press gives the button the focus";
-  EXPECT_EQ(LastKey(), TButton::kLeftPressKey);
+  EXPECT_EQ(LastKey(), TDialog::kLeftPressKey);
   const RECT browse = d.DlgRect(4, 4, 228, 153);
   d.Release(0, browse.left + 20, browse.top + 40);
   EXPECT_EQ(runs, 0) << "released elsewhere: no click";
@@ -141,7 +141,7 @@ TEST_F(ButtonTest, LastKeyNotesKeysAndThePress) {
   d.Key(VK_F5);
   EXPECT_EQ(LastKey(), VK_F5);
   d.Press(kButton, 3, 3);
-  EXPECT_EQ(LastKey(), TButton::kLeftPressKey) << "1002 for a left press";
+  EXPECT_EQ(LastKey(), TDialog::kLeftPressKey) << "1002 for a left press";
   d.Release(kButton, 3, 3);
   EXPECT_EQ(runs, 1);
 }

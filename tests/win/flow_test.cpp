@@ -70,11 +70,11 @@ TEST_F(FlowTest, FillingTheQuantityMovesOnToTheButton) {
 }
 
 TEST_F(FlowTest, LeavingTheQuantityByTheMouse) {
-  IntoQuantity("5");
+  IntoQuantity("");  // the last key noted is the Tab that came in
   const RECT browse = BrowseRow();
   d.Click(0, browse.left + 20, browse.top + 30);
   EXPECT_TRUE(FieldsDisabled()) << "a click on the browse";
-  EXPECT_EQ(d.FocusId(), kBrowse);
+  EXPECT_EQ(d.FocusId(), kBrowse) << "the press on the browse is noted, so the focus stays there";
 
   PressButton();
   d.Click(kQuantity, 5, 5);
