@@ -114,14 +114,7 @@ EditResult EditBuffer::Type(unsigned char c) {
     result.bell = Settings().bell;
     return result;
   }
-  if (IsNumeric() && clearOnKey_) {
-    text_.assign(static_cast<std::size_t>(len), ' ');
-    clearOnKey_ = false;
-  }
   Enter(c);
-  changed_ = true;
-  typeOut_ = editPos_ == len;
-  if (!typeOut_) ++editPos_;
   caretPos_ = typeOut_ ? len + 1 : editPos_;
   EditResult result = Shown(caretPos_);
   if (typeOut_ && !Settings().confirm) result.focus = FocusMove::kNext;
@@ -297,22 +290,14 @@ EditResult EditBuffer::DeleteAtEditPos() {
 
 EditResult EditBuffer::Paste(std::string_view clipboardText) {
   if (!focused_ || text_.empty()) return {};
-  const int len = Length();
   for (const char raw : clipboardText) {
     unsigned char c = static_cast<unsigned char>(raw);
     // Only what could be typed is pasted: a line break or tab is no character of the field.
     if (c < 32) continue;
     if (IsNumeric() && clearOnKey_) editPos_ = 1;
     if (!Accept(c)) continue;
-    if (IsNumeric() && clearOnKey_) {
-      text_.assign(static_cast<std::size_t>(len), ' ');
-      clearOnKey_ = false;
-    }
     // Past the room left, the last position takes each further character in turn.
     Enter(c);
-    changed_ = true;
-    typeOut_ = editPos_ == len;
-    if (!typeOut_) ++editPos_;
   }
   caretPos_ = editPos_;
   EditResult result = Shown(caretPos_);
@@ -369,7 +354,14 @@ bool EditBuffer::Accept(unsigned char& c) const {
 
 // Overwrite replaces the character at the edit position; insert pushes the rest right
 // and the last character falls off, so the length never changes.
+// Steps 7 to 9 of typing: the first accepted character of a fresh number empties the field,
+// the character goes in at the edit position, and the position moves on or the field is full.
 void EditBuffer::Enter(unsigned char c) {
+  const int len = Length();
+  if (IsNumeric() && clearOnKey_) {
+    text_.assign(static_cast<std::size_t>(len), ' ');
+    clearOnKey_ = false;
+  }
   const auto at = static_cast<std::size_t>(editPos_ - 1);
   if (Settings().insert) {
     text_.insert(at, 1, static_cast<char>(c));
@@ -377,6 +369,9 @@ void EditBuffer::Enter(unsigned char c) {
   } else {
     text_[at] = static_cast<char>(c);
   }
+  changed_ = true;
+  typeOut_ = editPos_ == len;
+  if (!typeOut_) ++editPos_;
 }
 
 void EditBuffer::RemoveAt(int index0) { RemoveRange({index0, index0 + 1}); }
