@@ -201,6 +201,24 @@ TEST(Get, AClickKeepsTheQuantitysFirstKeyClearing) {
   EXPECT_EQ(d.Read(kQuantity), Value(7));
 }
 
+TEST(Get, ReleasingTheMouseOverABlankOrZeroFieldPutsTheCaretFirst) {
+  for (const int id : {kCode, kQuantity}) {
+    Driver d;
+    // Left for the browse, or for the quantity field, the code field's validation keeps both open.
+    Enter(d, kCode);
+    if (id == kCode) d.Key(VK_TAB, kShift);
+    RECT client;
+    GetClientRect(d.Item(id), &client);
+    d.Click(id, client.right - 3, client.bottom / 2);
+    ASSERT_EQ(d.FocusId(), id);
+    const DWORD sel = d.OnUi([&] {
+      return static_cast<DWORD>(SendMessageA(d.Item(id), EM_GETSEL, 0, 0));
+    });
+    EXPECT_EQ(LOWORD(sel), 0) << "field " << id << ": blank or \"0\", so the caret goes to 1";
+    EXPECT_EQ(HIWORD(sel), 0) << "field " << id;
+  }
+}
+
 TEST(Get, AClickPlacesTheCaretAtTheCharacter) {
   Driver d;
   d.OnUi([&] { d.Control<TGet>(kCode).VarPut(Value("ABCDEF" + Blanks(8))); });
