@@ -3,6 +3,7 @@
 # screenshot of the shown dialog is saved to build/velmo.png and the dialog is then closed.
 set -euo pipefail
 source "$(dirname "$0")/wine_env.sh"
+source "$(dirname "$0")/x_window.sh"
 exe="$VELMO_ROOT/build/bin/velmo.exe"
 
 if [ -n "${DISPLAY:-}" ]; then
@@ -16,12 +17,10 @@ velmo_start_xvfb
 velmo_prefix
 wine "$exe" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --name '^Prueba$' | head -n 1)
+window=$(wait_window '^Prueba$')
 sleep 1  # let the first paint finish
 import -window "$window" "$VELMO_ROOT/build/velmo.png"
-read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-  /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}')
-xdotool mousemove $((x + w / 2)) $((y + 10)) key Escape
+keys_to "$window" Escape
 code=0
 wait "$pid" || code=$?
 echo "The dialog was shown and closed (exit code $code); its picture is build/velmo.png"

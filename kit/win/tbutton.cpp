@@ -95,7 +95,7 @@ LRESULT TButton::OnKeyDown(WPARAM wParam, LPARAM lParam) {
       oWnd().FocusNext(hWnd(), true);
       return 0;
     case VK_ESCAPE:
-      oWnd().End(2);
+      oWnd().End(TDialog::kEndResult);
       return 0;
     default:
       return CallDefault(WM_KEYDOWN, wParam, lParam);

@@ -8,7 +8,6 @@ namespace velmo {
 
 namespace {
 constexpr int kLabelId = 65535;  // items nobody addresses: the dialog manager's own colours
-constexpr int kEndResult = 2;
 constexpr UINT kScCloseByIcon = 3;  // the low bits of SC_CLOSE from the system menu icon
 }  // namespace
 

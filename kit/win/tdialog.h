@@ -55,7 +55,9 @@ class TDialog {
   COLORREF nClrText() const { return nClrText_; }
   COLORREF nClrPane() const { return nClrPane_; }
 
-  // Ends the dialog with a result (2 for every way the user ends this one).
+  // The result of every way the user ends the dialog (Esc, close box, Alt+F4, end of session).
+  static constexpr int kEndResult = 2;
+  // Ends the dialog with a result.
   void End(int result);
   // Moves the focus to the next (or previous) tab stop after the control, unless that is itself.
   void FocusNext(HWND from, bool previous);

@@ -8,7 +8,6 @@
 namespace velmo {
 
 namespace {
-constexpr int kEndResult = 2;
 // The field's own request to validate it, posted at the loss of the focus.
 constexpr UINT kValidateMessage = WM_APP + 0x105;
 
@@ -44,7 +43,7 @@ std::optional<EditKey> EditKeyFor(WPARAM vk, bool ctrl) {
 }  // namespace
 
 TGet::TGet(int nId, TDialog& dialog, std::string_view cPict)
-    : TControl(nId, dialog), cPict_(cPict), buffer_(cPict, &CharUpper1252) {}
+    : TControl(nId, dialog), buffer_(cPict, &CharUpper1252) {}
 
 TGet* TGet::Redefine(Args args) {
   auto get = std::make_unique<TGet>(args.nId, *args.oWnd, args.cPict);
@@ -56,11 +55,7 @@ TGet* TGet::Redefine(Args args) {
   get->SetColor(args.nClrFore.value_or(static_cast<int>(GetSysColor(COLOR_WINDOWTEXT))),
                 args.nClrBack.value_or(static_cast<int>(GetSysColor(COLOR_WINDOW))));
   // The binding already reads the value; a read that gives nothing is stored as 30 blanks first.
-  get->value_ = get->VarGet();
-  if (get->value_.IsNil()) {
-    get->VarPut(Value(Space(30)));
-    get->value_ = get->VarGet();
-  }
+  if (get->VarGet().IsNil()) get->VarPut(Value(Space(30)));
   return &args.oWnd->Add(std::move(get));
 }
 
@@ -75,8 +70,7 @@ void TGet::Initiate() {
     charHeight_ = metrics.tmHeight;
   }
   lPassword_ = (GetWindowLongA(hWnd(), GWL_STYLE) & ES_PASSWORD) != 0;
-  value_ = VarGet();
-  Apply(buffer_.Reformat(value_));
+  Apply(buffer_.Reformat(VarGet()));
 }
 
 void TGet::SetColor(int nClrTextNew, int nClrPaneNew) {
@@ -136,7 +130,7 @@ void TGet::Apply(EditResult result) {
   if (result.focus != FocusMove::kNone) {
     oWnd().FocusNext(hwnd, result.focus == FocusMove::kPrevious);
   } else if (result.closeDialog) {
-    oWnd().End(kEndResult);
+    oWnd().End(TDialog::kEndResult);
   }
 }
 

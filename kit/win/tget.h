@@ -119,9 +119,7 @@ class TGet : public TControl {
 
   SetGetBlock bSetGet_;
   ValidBlock bValid_;
-  std::string cPict_;
   std::string cVarName_;
-  Value value_;
   EditBuffer buffer_;
   Brush brush_;
   int charHeight_ = 0;

@@ -10,8 +10,6 @@
 namespace velmo {
 
 namespace {
-constexpr int kEndResult = 2;
-
 void RegisterBrowseClass() {
   WNDCLASSA existing;
   if (GetClassInfoA(GetModuleHandleA(nullptr), TWBrowse::kClassName, &existing)) return;
@@ -265,7 +263,7 @@ LRESULT TWBrowse::OnKeyDown(WPARAM vk, LPARAM lParam) {
       oWnd().FocusNext(hWnd(), GetKeyState(VK_SHIFT) < 0);
       return 0;
     case VK_ESCAPE:
-      oWnd().End(kEndResult);
+      oWnd().End(TDialog::kEndResult);
       return 0;
     case VK_RETURN:
       return 0;

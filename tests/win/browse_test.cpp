@@ -14,7 +14,6 @@
 namespace velmo::test {
 namespace {
 
-constexpr int kBrowse = 90, kButton = 4050;
 constexpr COLORREF kGray = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 

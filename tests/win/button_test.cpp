@@ -7,8 +7,6 @@
 namespace velmo::test {
 namespace {
 
-constexpr int kBrowse = 90, kCode = 100, kQuantity = 140, kButton = 4050;
-
 // Counts the runs of the Button action, which stays the program's own.
 class ButtonTest : public ::testing::Test {
  protected:

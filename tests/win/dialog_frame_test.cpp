@@ -7,8 +7,6 @@
 namespace velmo::test {
 namespace {
 
-constexpr int kBrowse = 90, kCode = 100, kQuantity = 140, kButton = 4050;
-
 TEST(DialogFrame, OpensCentredWithFieldsDisabledAndNoFocusGivenByTheProgram) {
   Driver d;
   char caption[64] = {};

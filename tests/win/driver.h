@@ -16,6 +16,9 @@ namespace velmo::test {
 
 enum Mod : unsigned { kNoMod = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 
+// The identifiers of the template's bound controls.
+constexpr int kBrowse = 90, kCode = 100, kQuantity = 140, kButton = 4050;
+
 class Driver {
  public:
   // Starts MAIN and waits until "Prueba" is shown and has handled everything queued.

@@ -7,8 +7,6 @@
 namespace velmo::test {
 namespace {
 
-constexpr int kBrowse = 90, kCode = 100, kQuantity = 140, kButton = 4050;
-
 class FlowTest : public ::testing::Test {
  protected:
   void PressButton() { d.Click(kButton, 5, 5); }

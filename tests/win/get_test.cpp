@@ -9,7 +9,6 @@
 namespace velmo::test {
 namespace {
 
-constexpr int kBrowse = 90, kCode = 100, kQuantity = 140, kButton = 4050;
 const COLORREF kCyan = RGB(0, 255, 255);
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }

@@ -1,0 +1,23 @@
+# Sourced by the run script and the end-to-end tests: finding a Wine window on the X screen
+# and typing into it.
+# shellcheck shell=bash
+
+# Waits for a window of the given title (a regular expression) and prints its X id.
+wait_window() {
+  timeout 60 xdotool search --sync --name "$1" | head -n 1
+}
+
+# Prints the window's left, top, width and height on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# Sends keys to a window: with no window manager, X keyboard input goes under the pointer.
+keys_to() {
+  local window=$1
+  shift
+  local x y w h
+  read -r x y w h < <(geometry "$window")
+  xdotool mousemove $((x + w / 2)) $((y + 8)) sleep 0.2 key "$@"
+}
