@@ -7,20 +7,25 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
 VELMO_XVFB_PID=
 
-# Starts Xvfb on a free display of its own, its output to a file.
+# Starts Xvfb on a display that the server itself chooses (-displayfd), so that two runs at once
+# can never share one; its output goes to a file.
 velmo_start_xvfb() {
-  local n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
   mkdir -p "$VELMO_ROOT/build"
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$VELMO_ROOT/build/xvfb-$n.log" 2>&1 &
+  local fifo log
+  fifo=$(mktemp -u "$VELMO_ROOT/build/xvfb-fd.XXXXXX")
+  log=$(mktemp "$VELMO_ROOT/build/xvfb-XXXXXX.log")
+  mkfifo "$fifo"
+  # The server writes its display number to fd 3 once it accepts connections.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
   VELMO_XVFB_PID=$!
+  local n=
+  read -r -t 30 n <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$n" ]; then
+    echo "Xvfb did not start (see $log)" >&2
+    return 1
+  fi
   export DISPLAY=":$n"
-  for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && return 0
-    sleep 0.1
-  done
-  echo "Xvfb did not start on :$n" >&2
-  return 1
 }
 
 # Makes the prefix once: no Mono or Gecko prompts, a virtual desktop (which draws the caption

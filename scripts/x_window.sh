@@ -2,9 +2,10 @@
 # and typing into it.
 # shellcheck shell=bash
 
-# Waits for a window of the given title (a regular expression) and prints its X id.
+# Waits for a shown window of the given title (a regular expression) and prints its X id. A
+# window not yet mapped still stands at its template's place, so only visible ones count.
 wait_window() {
-  timeout 60 xdotool search --sync --name "$1" | head -n 1
+  timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
 }
 
 # Prints the window's left, top, width and height on the screen.
