@@ -20,5 +20,10 @@ keys_to() {
   shift
   local x y w h
   read -r x y w h < <(geometry "$window")
-  xdotool mousemove $((x + w / 2)) $((y + 8)) sleep 0.2 key "$@"
+  local px=$((x + w / 2)) py=$((y + 8)) at
+  # --sync returns once the server has moved the pointer, so the keys go where it now is; it
+  # waits in vain when the pointer is already there.
+  at=$(xdotool getmouselocation | awk '{print $1, $2}')
+  [ "$at" = "x:$px y:$py" ] || xdotool mousemove --sync "$px" "$py"
+  xdotool key "$@"
 }

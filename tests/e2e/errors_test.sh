@@ -6,9 +6,10 @@ source "$(dirname "$0")/lib.sh"
 
 check() {
   local program=$1 expected=$2 unwritable=${3:-}
-  start_program "$VELMO_TEST_BIN/$program"
+  new_work
   # A folder in the log's place makes the log impossible to write.
   [ -z "$unwritable" ] || mkdir "$WORK/Error.log"
+  start_program "$VELMO_TEST_BIN/$program"
   local window
   window=$(wait_window '^velmo - Error$') || fail "$program: no error window"
   if [ -z "$unwritable" ]; then
@@ -17,10 +18,9 @@ check() {
     [[ "$log" == *"$expected"* ]] || fail "$program: Error.log lacks the line: $expected"
   fi
   keys_to "$window" alt+q
-  local code
-  code=$(exit_code)
+  wait_program
   rm -rf "$WORK"
-  [ "$code" -eq 1 ] || fail "$program: exit code $code, expected 1"
+  [ "$EXIT_CODE" -eq 1 ] || fail "$program: exit code $EXIT_CODE, expected 1"
   echo "$program: ${unwritable:+(log not writable) }error reported, exit code 1"
 }
 

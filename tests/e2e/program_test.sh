@@ -3,6 +3,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
+new_work
 start_program "$VELMO_EXE"
 trap 'rm -rf "$WORK"' EXIT
 window=$(wait_window '^Prueba$') || fail "no window \"Prueba\""
@@ -12,7 +13,7 @@ read -r x y w h < <(geometry "$window")
 [ "$y" -eq $((384 - h / 2)) ] || fail "top edge $y for height $h is not centred"
 
 keys_to "$window" Escape
-code=$(exit_code)
-[ "$code" -eq 0 ] || fail "exit code $code after Esc, expected 0"
+wait_program
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE after Esc, expected 0"
 [ ! -e "$WORK/Error.log" ] || fail "a normal run wrote Error.log"
 echo "velmo.exe: shown centred at $x,$y, ended by Esc with exit code 0"

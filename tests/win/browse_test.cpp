@@ -184,7 +184,7 @@ TEST(Browse, KeysMoveTheCurrentRow) {
     EXPECT_EQ(Thumb(d, SB_VERT), c.to) << "the vertical thumb follows key " << c.vk;
     EXPECT_EQ(d.FocusId(), kBrowse) << "key " << c.vk << " keeps the focus";
   }
-  EXPECT_FALSE(d.Ended(0)) << "neither Enter nor a typed character closes the dialog";
+  EXPECT_TRUE(d.Open()) << "neither Enter nor a typed character closes the dialog";
 
   d.Key(VK_TAB);
   EXPECT_EQ(d.FocusId(), kButton) << "Tab goes on to the button while the fields are disabled";
@@ -271,9 +271,7 @@ TEST(Browse, DraggingABorderResizesTheColumn) {
 }
 
 // The gesture's clock comes from the test: a drag from line 1 to line 2 released after each
-// number of milliseconds. Disabled: Wine's echo of each move (see Glide) turns the line step
-// back and forth, which starts the gesture anew on line 2, so no release ever coasts here.
-// Under Wine on Xvfb every pointer move of SendInput arrives as the new place, the old place and
+// number of milliseconds. Under Wine on Xvfb every pointer move of SendInput arrives as the new place, the old place and
 // the new place again, which a gesture takes as three line steps. So the press is real input,
 // and the moves and the release are posted as the window system would deliver them on Windows.
 TEST(Browse, DragStepsAndCoasts) {
@@ -326,10 +324,18 @@ TEST(Browse, LineCallbackSeesOnlyRowsAndRunsThreeTimesPerRepaint) {
       << "after a refresh the highlight still matches the focus";
   EXPECT_EQ(HeadingFrames(d, g), ExpectedFrames(g, 1)) << "the same columns come back";
 
+  // A clock that stands still: the release cannot coast, whatever the input's timing. The
+  // moves are posted, since Wine's echo of a real move is a step back and forth (see below).
+  d.OnUi([&] { d.Control<TWBrowse>(kBrowse).tickCount = [] { return std::uint32_t{5000}; }; });
+  const HWND browse = d.Item(kBrowse);
   seen->clear();
   d.Press(kBrowse, 10, g.Middle(2));
-  for (const int line : {1, 0, 1, 2, 3, 4}) d.MoveTo(kBrowse, 10, g.Middle(line));
-  d.Release(kBrowse, 10, g.Middle(4));
+  for (const int line : {1, 0, 1, 2, 3, 4}) {
+    PostMessageA(browse, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, g.Middle(line)));
+    d.Settle();
+  }
+  PostMessageA(browse, WM_LBUTTONUP, 0, MAKELPARAM(10, g.Middle(4)));
+  d.Settle();
   ASSERT_FALSE(seen->empty());
   for (const int row : *seen) EXPECT_TRUE(row == 1 || row == 2) << "nAt " << row << " in a drag";
   EXPECT_EQ(CurrentRow(d), 2) << "the drag over the heading and back ends within the rows";

@@ -53,7 +53,8 @@ TEST(DialogFrame, EscEndsFromEachControlAndFromNoControl) {
       SetFocus(id ? d.Item(id) : nullptr);
     });
     d.Settle();
-    ASSERT_EQ(d.FocusId(), id) << "set-up of the focus for control " << id;
+    // EXPECT, not ASSERT: every row of the table is tried whatever an earlier one gave.
+    EXPECT_EQ(d.FocusId(), id) << "set-up of the focus for control " << id;
     d.Key(VK_ESCAPE);
     EXPECT_TRUE(d.Ended()) << "Esc ends the dialog from control " << id;
     EXPECT_EQ(d.Result(), 2) << "from control " << id;
@@ -101,7 +102,7 @@ TEST(DialogFrame, EnterNeverEndsItAndAnOkFromNoControlMovesTheFocusOn) {
   Driver d;
   d.OnUi([] { SetFocus(nullptr); });
   d.Key(VK_RETURN);
-  EXPECT_FALSE(d.Ended(300)) << "Enter with the focus on no control";
+  EXPECT_TRUE(d.Open()) << "Enter with the focus on no control";
   d.OnUi([] { SetFocus(nullptr); });
   PostMessageA(d.Dialog(), WM_COMMAND, IDOK, 0);
   d.Settle();
@@ -109,7 +110,7 @@ TEST(DialogFrame, EnterNeverEndsItAndAnOkFromNoControlMovesTheFocusOn) {
   PostMessageA(d.Dialog(), WM_COMMAND, IDOK, 0);
   d.Settle();
   EXPECT_EQ(d.FocusId(), kButton) << "as Tab: the fields are disabled, so the button";
-  EXPECT_FALSE(d.Ended(100));
+  EXPECT_TRUE(d.Open()) << "an OK from a control does not end it either";
 }
 
 class HelpTest : public ::testing::Test {
@@ -123,7 +124,7 @@ class HelpTest : public ::testing::Test {
         << why;
     d.Key(VK_RETURN);
     EXPECT_EQ(d.FindWindowTitled(" Attention"), nullptr) << why;
-    EXPECT_FALSE(d.Ended(100)) << "the dialog goes on after the help box";
+    EXPECT_TRUE(d.Open()) << "the dialog goes on after the help box";
   }
   Driver d;
 };

@@ -1,5 +1,6 @@
 #include "tests/win/driver.h"
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 constexpr UINT kRunMessage = WM_APP + 1;
 constexpr UINT kQueueMessage = WM_APP + 2;
 constexpr UINT kPostedMessage = WM_APP + 3;
+constexpr UINT kShownMessage = WM_APP + 4;
 constexpr char kHelperClass[] = "velmo.test.driver";
 constexpr int kTimeoutMs = 5000;
 
@@ -28,6 +30,10 @@ LRESULT CALLBACK HelperProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     std::unique_ptr<std::function<void()>> f(reinterpret_cast<std::function<void()>*>(wParam));
     (*f)();
     return 0;
+  }
+  if (msg == kShownMessage) {
+    const HWND dialog = reinterpret_cast<HWND>(wParam);
+    return IsWindow(dialog) && IsWindowVisible(dialog);
   }
   if (msg == kQueueMessage) {
     // What is still waiting in this thread's queue; timers (the caret's blink) do not count.
@@ -89,9 +95,10 @@ Driver::Driver() {
     const HHOOK hook = SetWindowsHookExA(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
     uiThread_ = GetCurrentThreadId();
     velmo::MAIN();
+    // Noted before the helper window goes, so that a query that fails on its way knows why.
+    ended_ = true;
     UnhookWindowsHookEx(hook);
     DestroyWindow(helper_);
-    ended_ = true;
   });
   WaitFor([this] { return uiThread_ != 0; }, "the dialog's thread");
   WaitFor([this] { return (dialog_ = FindWindowTitled("Prueba")) != nullptr; }, "\"Prueba\"");
@@ -99,14 +106,38 @@ Driver::Driver() {
 }
 
 Driver::~Driver() {
-  if (!ended_ && dialog_ && IsWindow(dialog_)) {
-    OnUi([this] { EndDialog(dialog_, 2); });
+  if (!ended_) {
+    // Posted: a dialog thread that hangs must not hang the test program with it.
+    Post([this] {
+      if (IsWindow(dialog_)) EndDialog(dialog_, 2);
+    });
+    if (!Ended(kTimeoutMs)) Abandon("the dialog did not end when the test was over");
   }
   if (ui_.joinable()) ui_.join();
 }
 
+void Driver::Abandon(const char* why) {
+  // The dialog's thread still owns what the test shares with it, so nothing may go on.
+  std::fprintf(stderr, "FATAL: %s\n", why);
+  std::fflush(stderr);
+  TerminateProcess(GetCurrentProcess(), 3);
+  std::_Exit(3);
+}
+
+bool Driver::Query(UINT msg, WPARAM wParam, DWORD_PTR& answer) {
+  if (SendMessageTimeoutA(helper_, msg, wParam, 0, SMTO_NORMAL, kTimeoutMs, &answer)) return true;
+  if (ended_) return false;
+  // Only a real time-out says the thread does not answer; any other failure is a fault here.
+  if (GetLastError() == ERROR_TIMEOUT) Abandon("the dialog's thread does not answer");
+  throw std::runtime_error("a query to the dialog's thread failed, error " +
+                           std::to_string(GetLastError()));
+}
+
 void Driver::RunOnUi(const std::function<void()>& f) {
-  SendMessageA(helper_, kRunMessage, reinterpret_cast<WPARAM>(&f), 0);
+  DWORD_PTR answer = 0;
+  if (!Query(kRunMessage, reinterpret_cast<WPARAM>(&f), answer)) {
+    throw std::runtime_error("the dialog has ended; nothing can run on its thread");
+  }
 }
 
 void Driver::Post(std::function<void()> f) {
@@ -118,12 +149,9 @@ void Driver::Settle() {
   Sleep(10);
   int quiet = 0;
   for (int waited = 0; quiet < 3; waited += 5) {
-    if (ended_) return;
     DWORD_PTR pending = 0;
-    if (!SendMessageTimeoutA(helper_, kQueueMessage, 0, 0, SMTO_NORMAL, kTimeoutMs, &pending)) {
-      if (ended_) return;
-      throw std::runtime_error("the dialog's thread does not answer");
-    }
+    // MAIN has returned: nothing is left to settle.
+    if (!Query(kQueueMessage, 0, pending)) return;
     quiet = pending ? 0 : quiet + 1;
     if (waited > kTimeoutMs) throw std::runtime_error("the dialog never became idle");
     Sleep(5);
@@ -195,15 +223,24 @@ void Driver::SendMouse(POINT at, DWORD flags, DWORD data) {
   SendInput(1, &in, sizeof in);
 }
 
-void Driver::Click(int id, int x, int y) {
+POINT Driver::Approach(int id, int x, int y) {
+  // Wine echoes a pointer move, at times at the former place; once the dialog has handled the
+  // move, buttons pressed and released at the same place can have no stale move between them.
   const POINT at = ScreenPoint(id, x, y);
+  SendMouse(at, 0);
+  Settle();
+  return at;
+}
+
+void Driver::Click(int id, int x, int y) {
+  const POINT at = Approach(id, x, y);
   SendMouse(at, MOUSEEVENTF_LEFTDOWN);
   SendMouse(at, MOUSEEVENTF_LEFTUP);
   Settle();
 }
 
 void Driver::DoubleClick(int id, int x, int y) {
-  const POINT at = ScreenPoint(id, x, y);
+  const POINT at = Approach(id, x, y);
   for (int i = 0; i < 2; ++i) {
     SendMouse(at, MOUSEEVENTF_LEFTDOWN);
     SendMouse(at, MOUSEEVENTF_LEFTUP);
@@ -212,14 +249,14 @@ void Driver::DoubleClick(int id, int x, int y) {
 }
 
 void Driver::RightClick(int id, int x, int y) {
-  const POINT at = ScreenPoint(id, x, y);
+  const POINT at = Approach(id, x, y);
   SendMouse(at, MOUSEEVENTF_RIGHTDOWN);
   SendMouse(at, MOUSEEVENTF_RIGHTUP);
   Settle();
 }
 
 void Driver::Press(int id, int x, int y) {
-  SendMouse(ScreenPoint(id, x, y), MOUSEEVENTF_LEFTDOWN);
+  SendMouse(Approach(id, x, y), MOUSEEVENTF_LEFTDOWN);
   Settle();
 }
 
@@ -229,12 +266,12 @@ void Driver::MoveTo(int id, int x, int y) {
 }
 
 void Driver::Release(int id, int x, int y) {
-  SendMouse(ScreenPoint(id, x, y), MOUSEEVENTF_LEFTUP);
+  SendMouse(Approach(id, x, y), MOUSEEVENTF_LEFTUP);
   Settle();
 }
 
 void Driver::Wheel(int id, int x, int y, int delta) {
-  SendMouse(ScreenPoint(id, x, y), MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta));
+  SendMouse(Approach(id, x, y), MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta));
   Settle();
 }
 
@@ -273,6 +310,14 @@ RECT Driver::DlgRect(int left, int top, int right, int bottom) const {
 bool Driver::Ended(int timeoutMs) const {
   for (int waited = 0; !ended_ && waited < timeoutMs; waited += 5) Sleep(5);
   return ended_;
+}
+
+bool Driver::Open() {
+  Settle();
+  if (ended_) return false;
+  // EndDialog hides the dialog at once; the modal loop returns only at its next message.
+  DWORD_PTR shown = 0;
+  return Query(kShownMessage, reinterpret_cast<WPARAM>(dialog_), shown) && shown;
 }
 
 namespace {

@@ -84,6 +84,8 @@ class Driver {
 
   // True once MAIN has returned; waits up to the given time.
   bool Ended(int timeoutMs = 5000) const;
+  // True while "Prueba" is shown and not ending, once everything queued has been handled.
+  bool Open();
   int Result() const { return result_; }
   // A visible top-level window of the dialog's thread with this title, or nullptr.
   HWND FindWindowTitled(const char* title) const;
@@ -91,6 +93,12 @@ class Driver {
 
  private:
   void RunOnUi(const std::function<void()>& f);
+  // Sends a query to the dialog's thread; false once MAIN has returned. A thread that does not
+  // answer in time ends the test program.
+  bool Query(UINT msg, WPARAM wParam, DWORD_PTR& answer);
+  [[noreturn]] static void Abandon(const char* why);
+  // Moves the pointer to a control's point and waits until the dialog has handled the move.
+  POINT Approach(int id, int x, int y);
   void SendMouse(POINT at, DWORD flags, DWORD data = 0);
 
   std::thread ui_;
