@@ -319,6 +319,9 @@ LRESULT TWBrowse::OnLButtonDown(int x, int y) {
   TakeFocus();
   if (press.kind == PressKind::Heading) MessageBeep(MB_OK);
   Apply(press.update);
+  // Held, so that the first move outside arrives here and ends the gesture at once; the leave
+  // notice alone comes late under Wine.
+  SetCapture(hWnd());
   SetPointer(x, true);
   return 0;
 }
@@ -327,6 +330,10 @@ LRESULT TWBrowse::OnMouseMove(int x, int y, WPARAM keys) {
   if (!trackingLeave_) {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hWnd(), 0};
     trackingLeave_ = TrackMouseEvent(&track) != 0;
+  }
+  if (model_->Dragging() && !InClientArea(x, y)) {
+    EndGesture();
+    return 0;
   }
   const std::optional<ResizeBand> before = model_->Band();
   const BrowseUpdate update = model_->Move(x, y, tickCount());
@@ -352,6 +359,7 @@ LRESULT TWBrowse::OnLButtonUp(int y) {
     return 0;
   }
   Apply(model_->Release(y, tickCount()));
+  if (GetCapture() == hWnd()) ReleaseCapture();
   POINT at;
   GetCursorPos(&at);
   ScreenToClient(hWnd(), &at);
@@ -361,8 +369,21 @@ LRESULT TWBrowse::OnLButtonUp(int y) {
 
 LRESULT TWBrowse::OnMouseLeave() {
   trackingLeave_ = false;
-  Apply(model_->Leave());
+  EndGesture();
   return 0;
+}
+
+// Without coasting; a resize goes on, since it keeps the mouse until the release.
+void TWBrowse::EndGesture() {
+  const bool dragging = model_->Dragging();
+  Apply(model_->Leave());
+  if (dragging && GetCapture() == hWnd()) ReleaseCapture();
+}
+
+bool TWBrowse::InClientArea(int x, int y) const {
+  RECT client;
+  GetClientRect(hWnd(), &client);
+  return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
 }
 
 LRESULT TWBrowse::OnSetCursor(WPARAM wParam, LPARAM lParam) {

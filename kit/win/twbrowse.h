@@ -58,6 +58,9 @@ class TWBrowse : public TControl {
   void InvertBand(HDC dc, const ResizeBand& band);
   void SetPointer(int x, bool buttonHeld);
   void TakeFocus();
+  // The pointer left the browse: a gesture ends, and the browse is repainted.
+  void EndGesture();
+  bool InClientArea(int x, int y) const;
 
   LRESULT OnPaint();
   LRESULT OnFocus(bool focused);

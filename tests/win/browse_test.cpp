@@ -304,6 +304,27 @@ TEST(Browse, DragStepsAndCoasts) {
   }
 }
 
+// A short trip of the pointer out of the browse ends the gesture at once: coming back and
+// releasing on line 1 does not step back to row 1. The clock stands still, so nothing coasts.
+TEST(Browse, AGestureEndsWhenThePointerLeavesTheBrowse) {
+  Driver d;
+  const Geometry g = Measure(d);
+  d.OnUi([&] { d.Control<TWBrowse>(kBrowse).tickCount = [] { return std::uint32_t{5000}; }; });
+  // Below the browse, on the dialog between it and the code field.
+  const RECT below = d.DlgRect(20, 155, 21, 156);
+  d.Press(kBrowse, 10, g.Middle(1));
+  d.MoveTo(kBrowse, 10, g.Middle(2));
+  ASSERT_EQ(CurrentRow(d), 2) << "set-up: the drag stepped to row 2";
+  d.MoveTo(0, below.left, below.top);
+  d.MoveTo(kBrowse, 10, g.Middle(1));
+  d.Release(kBrowse, 10, g.Middle(1));
+  EXPECT_EQ(CurrentRow(d), 2) << "the gesture ended when the pointer left the browse";
+  EXPECT_EQ(Thumb(d, SB_VERT), 2);
+  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(2)), GetSysColor(COLOR_HIGHLIGHT))
+      << "row 2 is shown current";
+  EXPECT_EQ(d.OnUi([] { return GetCapture(); }), nullptr) << "the browse keeps no hold on the mouse";
+}
+
 TEST(Browse, LineCallbackSeesOnlyRowsAndRunsThreeTimesPerRepaint) {
   Driver d;
   const Geometry g = Measure(d);
