@@ -222,6 +222,11 @@ LRESULT TWBrowse::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return OnLButtonUp(GET_Y_LPARAM(lParam));
     case WM_MOUSELEAVE:
       return OnMouseLeave();
+    case WM_CAPTURECHANGED:
+      return OnCaptureChanged(reinterpret_cast<HWND>(lParam));
+    case WM_CANCELMODE:
+      Apply(model_->Cancel());
+      return CallDefault(msg, wParam, lParam);
     case WM_SETCURSOR:
       return OnSetCursor(wParam, lParam);
     case WM_LBUTTONDBLCLK:
@@ -370,6 +375,12 @@ LRESULT TWBrowse::OnLButtonUp(int y) {
 LRESULT TWBrowse::OnMouseLeave() {
   trackingLeave_ = false;
   EndGesture();
+  return 0;
+}
+
+// Whoever took the mouse, the release will not come here: what it would have ended ends now.
+LRESULT TWBrowse::OnCaptureChanged(HWND newCapture) {
+  if (newCapture != hWnd()) Apply(model_->Cancel());
   return 0;
 }
 

@@ -71,6 +71,7 @@ class TWBrowse : public TControl {
   LRESULT OnMouseMove(int x, int y, WPARAM keys);
   LRESULT OnLButtonUp(int y);
   LRESULT OnMouseLeave();
+  LRESULT OnCaptureChanged(HWND newCapture);
   LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
 
   const RowList* aArray_ = nullptr;
