@@ -394,7 +394,7 @@ void TWBrowse::EndGesture() {
 bool TWBrowse::InClientArea(int x, int y) const {
   RECT client;
   GetClientRect(hWnd(), &client);
-  return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
+  return PtInRect(&client, POINT{x, y}) != 0;
 }
 
 LRESULT TWBrowse::OnSetCursor(WPARAM wParam, LPARAM lParam) {
