@@ -5,7 +5,7 @@
 #   scripts/repeat-tests.sh 20
 set -uo pipefail
 runs=${1:?usage: scripts/repeat-tests.sh N}
-source "$(dirname "$0")/wine_env.sh"
+VELMO_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 logs="$VELMO_ROOT/build/repeat"
 mkdir -p "$logs"
 
@@ -13,11 +13,8 @@ passed=0
 for i in $(seq "$runs"); do
   log="$logs/run-$i.log"
   start=$(date +%s)
-  (
-    trap velmo_cleanup EXIT
-    velmo_start_xvfb && velmo_prefix && wineserver -p &&
-      ctest --test-dir "$VELMO_ROOT/build/win" --output-on-failure
-  ) >"$log" 2>&1
+  "$VELMO_ROOT/scripts/on_screen.sh" ctest --test-dir "$VELMO_ROOT/build/win" --output-on-failure \
+    >"$log" 2>&1
   code=$?
   took=$(($(date +%s) - start))
   if [ "$code" -eq 0 ]; then
