@@ -3,6 +3,10 @@
 JOBS ?= $(shell nproc)
 WIN := build/win
 HOST := build/host
+# The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer; any report
+# ends the run red.
+HOST_SAN := build/host-san
+SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
 .PHONY: all deps run test unit clean
 
@@ -21,7 +25,11 @@ test: all
 	cmake --build $(WIN) --target all_tests -j$(JOBS)
 	@[ -f $(HOST)/CMakeCache.txt ] || cmake -S . -B $(HOST)
 	cmake --build $(HOST) -j$(JOBS)
+	@[ -f $(HOST_SAN)/CMakeCache.txt ] || cmake -S . -B $(HOST_SAN) \
+	  -DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+	cmake --build $(HOST_SAN) -j$(JOBS)
 	@scripts/test.sh
 
 clean:
-	rm -rf $(WIN) $(HOST) build/bin
+	rm -rf $(WIN) $(HOST) $(HOST_SAN) build/bin

@@ -17,10 +17,12 @@ endfunction()
 velmo_program(velmo resources/dlg_genaut.rc)
 set_target_properties(velmo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMO_BIN_DIR})
 
-# Test builds: one without the template, one whose template lacks control 90.
+# Test builds: one without the template, one whose template lacks control 90, one whose button
+# action fails while the dialog runs.
 velmo_program(velmo_no_template)
 velmo_program(velmo_no_browse resources/dlg_genaut_no_browse.rc)
-set_target_properties(velmo_no_template velmo_no_browse PROPERTIES
+velmo_program(velmo_failing_action resources/dlg_genaut.rc tests/programs/failing_action.cpp)
+set_target_properties(velmo_no_template velmo_no_browse velmo_failing_action PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
 # The tests need GoogleTest's sources (Debian's googletest package); without them, as on a
@@ -38,7 +40,7 @@ target_link_libraries(win_tests PRIVATE velmo_kit_win gtest_main)
 target_link_options(win_tests PRIVATE ${VELMO_LINK_OPTIONS})
 target_compile_definitions(win_tests PRIVATE VELMO_EXE="${VELMO_BIN_DIR}/velmo.exe")
 set_target_properties(win_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-add_dependencies(win_tests velmo)
+add_dependencies(win_tests velmo velmo_failing_action)
 # One Wine start for the whole program; the tests share one screen, so none runs in parallel.
 add_test(NAME win_tests
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/wine_quiet.sh $<TARGET_FILE:win_tests> --gtest_color=no)
@@ -52,4 +54,5 @@ foreach(script ${E2E_TESTS})
   set_tests_properties(e2e_${test_name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300
     ENVIRONMENT "VELMO_EXE=${VELMO_BIN_DIR}/velmo.exe;VELMO_TEST_BIN=${CMAKE_BINARY_DIR}/tests")
 endforeach()
-add_custom_target(all_tests DEPENDS velmo velmo_no_template velmo_no_browse win_tests)
+add_custom_target(all_tests
+  DEPENDS velmo velmo_no_template velmo_no_browse velmo_failing_action win_tests)

@@ -175,6 +175,14 @@ BrowseUpdate BrowseModel::Leave() {
   return update;
 }
 
+BrowseUpdate BrowseModel::Cancel() {
+  BrowseUpdate update;
+  update.repaint = resize_.has_value() || gesture_.Active();
+  resize_.reset();
+  gesture_.Leave();
+  return update;
+}
+
 PointerShape BrowseModel::Pointer(int x, bool buttonHeld) const {
   if (gesture_.Active()) return PointerShape::OpenHand;
   if (resize_) return PointerShape::SizeWE;

@@ -100,6 +100,9 @@ class BrowseModel {
   BrowseUpdate Release(int y, std::uint32_t tick);
   // The pointer left the client area: a gesture ends without coasting, and the browse repaints.
   BrowseUpdate Leave();
+  // The mouse was taken away: a resize ends without a new width and its band goes, a gesture
+  // ends without coasting. Repaints only when one of them was in progress.
+  BrowseUpdate Cancel();
 
   bool Resizing() const { return resize_.has_value(); }
   bool Dragging() const { return gesture_.Active(); }

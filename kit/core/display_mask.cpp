@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace velmo {
@@ -63,12 +64,16 @@ std::string DisplayMask::Format(const Value& value) const {
 // only with a digit to its left; otherwise it repeats its left neighbour, and a minus
 // sign standing there moves into it so that it stays next to the first digit.
 std::string DisplayMask::FormatNumber(double number) const {
-  const long long whole = std::llround(number);
-  std::string run = std::to_string(whole < 0 ? -whole : whole);
-  if (whole < 0) run.insert(run.begin(), '-');
-
   const auto places = static_cast<std::size_t>(std::count(template_.begin(), template_.end(), '9'));
-  if (run.size() > places) return std::string(template_.size(), '*');
+  const std::string overflow(template_.size(), '*');
+  // Rounded half away from zero; too large for the places (infinities and NaN too): all "*".
+  const double whole = std::round(number);
+  if (!std::isfinite(whole)) return overflow;
+  char digits[400];  // the largest double has 309 digits
+  std::snprintf(digits, sizeof digits, "%.0f", std::fabs(whole));
+  std::string run = digits;
+  if (whole < 0) run.insert(run.begin(), '-');
+  if (run.size() > places) return overflow;
   run.insert(run.begin(), places - run.size(), ' ');
 
   const char groupMark = exchanged_ ? '.' : ',';

@@ -41,8 +41,9 @@ struct EditSettings {
 };
 
 // What one call did. Apply in this order: store; if reread, read the value through the
-// Value callback and hand it to Reformat, then apply that result in turn; then text,
-// caret, clipboard, caret shape, bell; focus move or closing the dialog last.
+// Value callback and hand it to Reformat, then apply that result in turn, whose text and
+// caret replace this one's; then text, caret, clipboard, caret shape, bell; focus move or
+// closing the dialog last.
 struct EditResult {
   std::optional<std::string> text;    // rewrite the control's text with this
   std::optional<int> caret;           // place the caret here, 1-based (len + 1: after the

@@ -85,9 +85,14 @@ void WriteLog(const std::string& report) {
   CloseHandle(file);
 }
 
+// Set from the first error on: a further one waits for the report shown and opens no other.
+bool reporting = false;
+HWND shownReport = nullptr;
+
 INT_PTR CALLBACK ReportProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_INITDIALOG:
+      shownReport = hwnd;
       SetDlgItemTextA(hwnd, kReportId, reinterpret_cast<const char*>(lParam));
       SetFocus(GetDlgItem(hwnd, kQuitId));
       return FALSE;
@@ -107,7 +112,22 @@ INT_PTR CALLBACK ReportProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// An error raised while the report is shown (a paint of the disabled owner, say): only the
+// report's own messages are handled until the user quits it, so nothing fails again meanwhile.
+[[noreturn]] void AwaitShownReport() {
+  MSG msg;
+  while (shownReport && IsWindowVisible(shownReport) && GetMessageA(&msg, shownReport, 0, 0) > 0) {
+    if (!IsDialogMessageA(shownReport, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+  ExitProcess(1);
+}
+
 [[noreturn]] void ShowAndQuit(const Error& error) {
+  if (reporting) AwaitShownReport();
+  reporting = true;
   const std::string report = ErrorReport(error, ProgramPath());
   WriteLog(report);
   TemplateBuilder t;
@@ -118,7 +138,9 @@ INT_PTR CALLBACK ReportProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
          288, 116, kReportId, 0x0081, L"");
   t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 176, 128, 56, 14, kQuitId, 0x0080, L"&Quit");
   t.Item(BS_PUSHBUTTON | WS_TABSTOP, 238, 128, 56, 14, kOpenLogId, 0x0080, L"Open &log");
-  DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.Get(), nullptr, ReportProc,
+  // Owned by the program's active window, which the modal loop disables: the program takes no
+  // input that could carry on past the error or raise another.
+  DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.Get(), GetActiveWindow(), ReportProc,
                           reinterpret_cast<LPARAM>(report.c_str()));
   ExitProcess(1);
 }

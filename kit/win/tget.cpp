@@ -115,7 +115,11 @@ void TGet::LostFocus(HWND hWndNext) {
 void TGet::Apply(EditResult result) {
   if (result.store) VarPut(*result.store);
   if (result.reread) {
+    // The text formatted again from the stored value, and a character typed behind the
+    // deletion, come later than this result's own text and caret: only they are shown.
     Apply(buffer_.Reformat(VarGet()));
+    result.text.reset();
+    result.caret.reset();
   }
   const HWND hwnd = hWnd();
   if (!hwnd) return;

@@ -222,6 +222,11 @@ LRESULT TWBrowse::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return OnLButtonUp(GET_Y_LPARAM(lParam));
     case WM_MOUSELEAVE:
       return OnMouseLeave();
+    case WM_CAPTURECHANGED:
+      return OnCaptureChanged(reinterpret_cast<HWND>(lParam));
+    case WM_CANCELMODE:
+      Apply(model_->Cancel());
+      return CallDefault(msg, wParam, lParam);
     case WM_SETCURSOR:
       return OnSetCursor(wParam, lParam);
     case WM_LBUTTONDBLCLK:
@@ -319,6 +324,9 @@ LRESULT TWBrowse::OnLButtonDown(int x, int y) {
   TakeFocus();
   if (press.kind == PressKind::Heading) MessageBeep(MB_OK);
   Apply(press.update);
+  // Held, so that the first move outside arrives here and ends the gesture at once; the leave
+  // notice alone comes late under Wine.
+  SetCapture(hWnd());
   SetPointer(x, true);
   return 0;
 }
@@ -327,6 +335,10 @@ LRESULT TWBrowse::OnMouseMove(int x, int y, WPARAM keys) {
   if (!trackingLeave_) {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hWnd(), 0};
     trackingLeave_ = TrackMouseEvent(&track) != 0;
+  }
+  if (model_->Dragging() && !InClientArea(x, y)) {
+    EndGesture();
+    return 0;
   }
   const std::optional<ResizeBand> before = model_->Band();
   const BrowseUpdate update = model_->Move(x, y, tickCount());
@@ -352,6 +364,7 @@ LRESULT TWBrowse::OnLButtonUp(int y) {
     return 0;
   }
   Apply(model_->Release(y, tickCount()));
+  if (GetCapture() == hWnd()) ReleaseCapture();
   POINT at;
   GetCursorPos(&at);
   ScreenToClient(hWnd(), &at);
@@ -361,8 +374,27 @@ LRESULT TWBrowse::OnLButtonUp(int y) {
 
 LRESULT TWBrowse::OnMouseLeave() {
   trackingLeave_ = false;
-  Apply(model_->Leave());
+  EndGesture();
   return 0;
+}
+
+// Whoever took the mouse, the release will not come here: what it would have ended ends now.
+LRESULT TWBrowse::OnCaptureChanged(HWND newCapture) {
+  if (newCapture != hWnd()) Apply(model_->Cancel());
+  return 0;
+}
+
+// Without coasting; a resize goes on, since it keeps the mouse until the release.
+void TWBrowse::EndGesture() {
+  const bool dragging = model_->Dragging();
+  Apply(model_->Leave());
+  if (dragging && GetCapture() == hWnd()) ReleaseCapture();
+}
+
+bool TWBrowse::InClientArea(int x, int y) const {
+  RECT client;
+  GetClientRect(hWnd(), &client);
+  return PtInRect(&client, POINT{x, y}) != 0;
 }
 
 LRESULT TWBrowse::OnSetCursor(WPARAM wParam, LPARAM lParam) {

@@ -58,6 +58,9 @@ class TWBrowse : public TControl {
   void InvertBand(HDC dc, const ResizeBand& band);
   void SetPointer(int x, bool buttonHeld);
   void TakeFocus();
+  // The pointer left the browse: a gesture ends, and the browse is repainted.
+  void EndGesture();
+  bool InClientArea(int x, int y) const;
 
   LRESULT OnPaint();
   LRESULT OnFocus(bool focused);
@@ -68,6 +71,7 @@ class TWBrowse : public TControl {
   LRESULT OnMouseMove(int x, int y, WPARAM keys);
   LRESULT OnLButtonUp(int y);
   LRESULT OnMouseLeave();
+  LRESULT OnCaptureChanged(HWND newCapture);
   LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
 
   const RowList* aArray_ = nullptr;

@@ -322,6 +322,25 @@ TEST_F(BrowseModelTest, LeavingEndsTheGestureWithoutCoasting) {
   EXPECT_TRUE(model.Leave().repaint) << "every leave repaints, gesture or not";
 }
 
+TEST_F(BrowseModelTest, LosingTheMouseEndsAResizeOrGestureWithoutEffect) {
+  EXPECT_FALSE(model.Cancel().repaint) << "nothing in progress, nothing to repaint";
+  ASSERT_EQ(model.Press(69, YOfLine(0), 0).kind, PressKind::Border);
+  model.Move(100, YOfLine(0), 0);
+  EXPECT_TRUE(model.Cancel().repaint) << "the repaint removes the band";
+  EXPECT_FALSE(model.Resizing());
+  EXPECT_EQ(model.Band(), std::nullopt);
+  model.Move(110, YOfLine(2), 0);
+  EXPECT_FALSE(model.Release(YOfLine(2), 0).repaint) << "a later release belongs to nothing";
+  EXPECT_EQ(model.Columns().Width(2), 40) << "the width stays";
+
+  model.Press(10, YOfLine(1), 5000);
+  model.Move(10, YOfLine(2), 5000);
+  EXPECT_TRUE(model.Cancel().repaint);
+  EXPECT_FALSE(model.Dragging());
+  model.Release(YOfLine(2), 5001);
+  EXPECT_EQ(model.nAt(), 2) << "a fast release after the loss does not coast";
+}
+
 TEST_F(BrowseModelTest, PointerShapeWithNoButtonHeld) {
   EXPECT_EQ(model.Pointer(71, false), PointerShape::SizeWE) << "within 1 pixel of a border";
   EXPECT_EQ(model.Pointer(72, false), PointerShape::Arrow) << "2 pixels off a border";

@@ -68,6 +68,16 @@ TEST(DisplayMaskTest, MarksNumbersThatDoNotFit) {
   const DisplayMask focus("@EZ 999999");
   EXPECT_EQ(focus.Format(Value(1234567)), "******") << "seven digits do not fit six places";
   EXPECT_EQ(focus.Format(Value(-123456)), "******") << "a sign and six digits do not fit";
+  // Values a Value callback can hand back that no whole-number type holds.
+  const DisplayMask full("@EZ 999,999");
+  for (const double huge : {1e19, -1e19, 9223372036854775808.0, -9223372036854775808.0, 1e308,
+                            HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    EXPECT_EQ(focus.Format(Value(huge)), "******") << huge << ": every place marked";
+    EXPECT_EQ(full.Format(Value(huge)), "*******") << huge << ": the separator place too";
+  }
+  EXPECT_EQ(focus.Format(Value(999999.4)), "999999") << "rounded to a whole number that fits";
+  EXPECT_EQ(focus.Format(Value(999999.5)), "******") << "rounded away from zero, it does not";
+  EXPECT_EQ(focus.Format(Value(-0.4)), Blanks(5) + "0") << "rounded to zero: no minus sign";
 }
 
 TEST(DisplayMaskTest, CodeTextUpperCasesOnlyAsciiLetters) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,50 @@ TEST(Browse, DraggingABorderResizesTheColumn) {
   EXPECT_EQ(HeadingFrames(d, g), ExpectedFrames(g, 1, 5)) << "the new width holds";
 }
 
+// A resize whose hold on the mouse is taken away ends there, without effect: the band goes,
+// the width stays, and later moves and clicks are no part of it.
+TEST(Browse, LosingTheMouseEndsAResizeWithoutEffect) {
+  const struct {
+    const char* how;
+    std::function<void(Driver&)> takeMouse;
+  } cases[] = {
+      {"another window takes the mouse",
+       [](Driver& d) {
+         d.OnUi([&] {
+           SetCapture(d.Dialog());
+           ReleaseCapture();
+         });
+       }},
+      {"the window system cancels the mode",
+       [](Driver& d) { d.OnUi([&] { SendMessageA(d.Item(kBrowse), WM_CANCELMODE, 0, 0); }); }},
+  };
+  for (const auto& c : cases) {
+    Driver d;
+    const Geometry g = Measure(d);
+    const int border = g.widths[0], band = border + 30;
+    // The moves are posted: Wine echoes a real move at the former place at times, and the
+    // band would follow the echo.
+    const HWND browse = d.Item(kBrowse);
+    d.Press(kBrowse, border, g.Middle(0));
+    PostMessageA(browse, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(band, g.Middle(0)));
+    d.Settle();
+    ASSERT_EQ(d.Pixel(kBrowse, band, g.Middle(4)), GetSysColor(COLOR_WINDOW) ^ 0xFFFFFF)
+        << c.how << ": set-up, the band follows the pointer";
+    c.takeMouse(d);
+    d.Settle();
+    EXPECT_EQ(d.Pixel(kBrowse, band, g.Middle(4)), GetSysColor(COLOR_WINDOW))
+        << c.how << ": the band is removed";
+    d.Release(kBrowse, 10, g.Middle(2));
+    PostMessageA(browse, WM_MOUSEMOVE, 0, MAKELPARAM(band + 10, g.Middle(2)));
+    d.Settle();
+    EXPECT_EQ(d.Pixel(kBrowse, band + 10, g.Middle(4)), GetSysColor(COLOR_WINDOW))
+        << c.how << ": a move with no button held draws no band";
+    d.Click(kBrowse, 10, g.Middle(2));
+    EXPECT_EQ(CurrentRow(d), 2) << c.how << ": an ordinary click picks its row";
+    EXPECT_EQ(HeadingFrames(d, g), ExpectedFrames(g, 1)) << c.how << ": every width as it was";
+  }
+}
+
 // The gesture's clock comes from the test: a drag from line 1 to line 2 released after each
 // number of milliseconds. Under Wine on Xvfb every pointer move of SendInput arrives as the new place, the old place and
 // the new place again, which a gesture takes as three line steps. So the press is real input,
@@ -302,6 +347,27 @@ TEST(Browse, DragStepsAndCoasts) {
     EXPECT_EQ(CurrentRow(d), c.row) << "released " << c.elapsed << " ms after the press";
     EXPECT_EQ(Thumb(d, SB_VERT), c.row) << "the thumb follows the drag, " << c.elapsed << " ms";
   }
+}
+
+// A short trip of the pointer out of the browse ends the gesture at once: coming back and
+// releasing on line 1 does not step up to row 1. The clock stands still, so nothing coasts.
+// Wine's echo of a move at the former place lands on the press's line, where it steps nothing.
+TEST(Browse, AGestureEndsWhenThePointerLeavesTheBrowse) {
+  Driver d;
+  const Geometry g = Measure(d);
+  d.OnUi([&] { d.Control<TWBrowse>(kBrowse).tickCount = [] { return std::uint32_t{5000}; }; });
+  // Below the browse, on the dialog between it and the code field.
+  const RECT below = d.DlgRect(20, 155, 21, 156);
+  d.Press(kBrowse, 10, g.Middle(2));
+  ASSERT_EQ(CurrentRow(d), 2) << "set-up: the press made row 2 current";
+  d.MoveTo(0, below.left, below.top);
+  d.MoveTo(kBrowse, 10, g.Middle(1));
+  d.Release(kBrowse, 10, g.Middle(1));
+  EXPECT_EQ(CurrentRow(d), 2) << "the gesture ended when the pointer left the browse";
+  EXPECT_EQ(Thumb(d, SB_VERT), 2);
+  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(2)), GetSysColor(COLOR_HIGHLIGHT))
+      << "row 2 is shown current";
+  EXPECT_EQ(d.OnUi([] { return GetCapture(); }), nullptr) << "the browse keeps no hold on the mouse";
 }
 
 TEST(Browse, LineCallbackSeesOnlyRowsAndRunsThreeTimesPerRepaint) {

@@ -72,6 +72,8 @@ INPUT KeyInput(WORD vk, bool up) {
   return in;
 }
 
+}  // namespace
+
 void WaitFor(const std::function<bool()>& done, const char* what) {
   for (int waited = 0; !done(); waited += 5) {
     if (waited > kTimeoutMs) throw std::runtime_error(std::string("timed out waiting for ") + what);
@@ -79,7 +81,10 @@ void WaitFor(const std::function<bool()>& done, const char* what) {
   }
 }
 
-}  // namespace
+void PressKey(WORD vk) {
+  INPUT in[2] = {KeyInput(vk, false), KeyInput(vk, true)};
+  SendInput(2, in, sizeof(INPUT));
+}
 
 Driver::Driver() {
   WNDCLASSA wc{};

@@ -19,6 +19,12 @@ enum Mod : unsigned { kNoMod = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 // The identifiers of the template's bound controls.
 constexpr int kBrowse = 90, kCode = 100, kQuantity = 140, kButton = 4050;
 
+// Waits until done() holds; throws once the driver's time limit has passed.
+void WaitFor(const std::function<bool()>& done, const char* what);
+// A key pressed and released by real input, for whichever window has the keyboard; for a
+// program of another process, which no Driver runs.
+void PressKey(WORD vk);
+
 class Driver {
  public:
   // Starts MAIN and waits until "Prueba" is shown and has handled everything queued.

@@ -232,6 +232,57 @@ TEST(Get, AClickPlacesTheCaretAtTheCharacter) {
   EXPECT_EQ(d.Text(kCode), "ABCXEF" + Blanks(8)) << "typed over the clicked character";
 }
 
+// A selection made with Shift and the caret keys, then deleted or typed over: the control shows
+// the field's last state, re-formatted from the stored value, with the caret at the start of the
+// former selection (or after the character typed there).
+TEST(Get, DeletingASelectionShowsTheReformattedTextAndCaret) {
+  struct Key {
+    WORD vk;
+    unsigned mods;
+  };
+  const struct {
+    int id;
+    const char* typed;
+    std::vector<Key> select;
+    Key finish;  // vk 0: type the character "x"
+    std::string shown;
+    int caret;  // 0-based, as EM_GETSEL gives it
+    Value stored;
+    const char* why;
+  } cases[] = {
+      {kCode, "", {{VK_HOME, kNoMod}, {VK_RIGHT, kNoMod}, {VK_RIGHT, kShift}, {VK_RIGHT, kShift}},
+       {VK_DELETE, kNoMod}, "ADEFGHIJKLMN  ", 1, Value(std::string("ADEFGHIJKLMN  ")),
+       "Delete: the caret before \"D\""},
+      {kCode, "", {{VK_HOME, kNoMod}, {VK_RIGHT, kNoMod}, {VK_RIGHT, kShift}, {VK_RIGHT, kShift}},
+       {0, kNoMod}, "AXEFGHIJKLMN  ", 2, Value(std::string("ADEFGHIJKLMN  ")),
+       "typed over: the character lands at the selection's start"},
+      {kQuantity, "1234", {{VK_HOME, kNoMod}, {VK_RIGHT, kShift}}, {VK_DELETE, kNoMod},
+       Blanks(3) + "234", 0, Value(234), "the rest of the number right-aligned"},
+      {kQuantity, "1234", {{VK_HOME, kNoMod}, {VK_END, kShift}}, {VK_BACK, kNoMod},
+       Blanks(5) + "0", 0, Value(0), "everything deleted shows 0"},
+  };
+  for (const auto& c : cases) {
+    Driver d;
+    d.OnUi([&] { d.Control<TGet>(kCode).VarPut(Value(std::string("ABCDEFGHIJKLMN"))); });
+    Enter(d, c.id);
+    d.Type(c.typed);
+    for (const Key& k : c.select) d.Key(k.vk, k.mods);
+    if (c.finish.vk) {
+      d.Key(c.finish.vk, c.finish.mods);
+    } else {
+      d.Type("x");
+    }
+    EXPECT_EQ(d.Text(c.id), c.shown) << c.why << ": the text the control shows";
+    const DWORD sel = d.OnUi([&] {
+      return static_cast<DWORD>(SendMessageA(d.Item(c.id), EM_GETSEL, 0, 0));
+    });
+    EXPECT_EQ(LOWORD(sel), c.caret) << c.why << ": the caret";
+    EXPECT_EQ(HIWORD(sel), c.caret) << c.why << ": no selection is left";
+    EXPECT_EQ(d.Read(c.id), c.stored) << c.why << ": stored at the deletion";
+    EXPECT_EQ(d.FocusId(), c.id) << c.why;
+  }
+}
+
 TEST(Get, PasteCutAndCopyWithTheRealClipboard) {
   {
     Driver d;
