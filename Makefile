@@ -8,7 +8,8 @@ HOST := build/host
 
 all: deps
 	@[ -f $(WIN)/CMakeCache.txt ] || cmake -S . -B $(WIN) \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVELMO_BIN_DIR=$(CURDIR)/build/bin
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVELMO_BIN_DIR=$(CURDIR)/build/bin \
+	  -DVELMO_WERROR=ON
 	cmake --build $(WIN) --target velmo -j$(JOBS)
 
 deps:
@@ -19,7 +20,7 @@ run: all
 
 test: all
 	cmake --build $(WIN) --target all_tests -j$(JOBS)
-	@[ -f $(HOST)/CMakeCache.txt ] || cmake -S . -B $(HOST)
+	@[ -f $(HOST)/CMakeCache.txt ] || cmake -S . -B $(HOST) -DVELMO_WERROR=ON
 	cmake --build $(HOST) -j$(JOBS)
 	@scripts/test.sh
 
