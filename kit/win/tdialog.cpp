@@ -229,9 +229,9 @@ void TDialog::ShowHelpMissing() {
   if (lHelpShowing_) return;
   lHelpMark_ = false;
   lHelpShowing_ = true;
+  const ScopeExit shown([this] { lHelpShowing_ = false; });
   MessageBoxA(GetActiveWindow(), "No Help file defined with SetHelpFile()!", " Attention",
               MB_ICONERROR | MB_OK);
-  lHelpShowing_ = false;
 }
 
 INT_PTR TDialog::OnLButtonDown(LPARAM lParam, WPARAM keys) {
@@ -258,8 +258,8 @@ INT_PTR TDialog::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
   const HWND focus = GetFocus();
   if (lWheelForwarding_ || !focus || !IsChild(hWnd_, focus)) return FALSE;
   lWheelForwarding_ = true;
+  const ScopeExit forwarded([this] { lWheelForwarding_ = false; });
   SendMessageA(focus, WM_MOUSEWHEEL, wParam, lParam);
-  lWheelForwarding_ = false;
   return TRUE;
 }
 
