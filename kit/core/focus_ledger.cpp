@@ -19,11 +19,15 @@ std::optional<FocusLedger::ValidationMark> FocusLedger::StartValidation() {
 FocusAfter FocusLedger::FocusAfterValidation(bool valid, bool shiftHeld) const {
   if (!valid) return FocusAfter::kField;
   switch (nLastKey_) {
-    case kKeyTab: return shiftHeld ? FocusAfter::kPrevious : FocusAfter::kNext;
+    case kKeyTab:
+      return shiftHeld ? FocusAfter::kPrevious : FocusAfter::kNext;
     case kKeyReturn:
-    case kKeyDown: return FocusAfter::kNext;
-    case kKeyUp: return FocusAfter::kPrevious;
-    default: return FocusAfter::kKept;
+    case kKeyDown:
+      return FocusAfter::kNext;
+    case kKeyUp:
+      return FocusAfter::kPrevious;
+    default:
+      return FocusAfter::kKept;
   }
 }
 

@@ -50,8 +50,7 @@ using GlobalMemory = UniqueHandle<HGLOBAL, &GlobalFree>;
 // A kernel object's handle. CreateFile fails with INVALID_HANDLE_VALUE, which is kept as none.
 class File : public UniqueHandle<HANDLE, &CloseHandle> {
  public:
-  explicit File(HANDLE handle)
-      : UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+  explicit File(HANDLE handle) : UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
 };
 
 // Runs a step when the scope ends, however it ends: the reset of a mark set around a call.

@@ -355,9 +355,15 @@ LRESULT TGet::OnValidate() {
   // Next and previous are worked out now, so what the callback disabled is skipped.
   const bool refused = valid.IsLogical() && !valid.Logical();
   switch (dialog.Ledger().FocusAfterValidation(!refused, GetKeyState(VK_SHIFT) < 0)) {
-    case FocusAfter::kField: ::SetFocus(self); break;
-    case FocusAfter::kNext: dialog.FocusNext(self, false); break;
-    case FocusAfter::kPrevious: dialog.FocusNext(self, true); break;
+    case FocusAfter::kField:
+      ::SetFocus(self);
+      break;
+    case FocusAfter::kNext:
+      dialog.FocusNext(self, false);
+      break;
+    case FocusAfter::kPrevious:
+      dialog.FocusNext(self, true);
+      break;
     case FocusAfter::kKept: {
       // Left by the mouse: the focus stays where the click put it, unless nothing holds it.
       const HWND focus = GetFocus();

@@ -28,9 +28,7 @@ TEST(Handles, EachHandleIsReleasedOnceWhereItsOwnershipEnds) {
     EXPECT_EQ(c.Release(), &three) << "given up, not released";
   }
   EXPECT_EQ(released, (std::vector<int>{2, 1})) << "nothing is released twice or after Release";
-  {
-    FakeHandle d(&three);
-  }
+  { FakeHandle d(&three); }
   EXPECT_EQ(released, (std::vector<int>{2, 1, 3})) << "the owner's end releases what it holds";
 }
 
