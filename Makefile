@@ -12,7 +12,8 @@ SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 
 all: deps
 	@[ -f $(WIN)/CMakeCache.txt ] || cmake -S . -B $(WIN) \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVELMO_BIN_DIR=$(CURDIR)/build/bin
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVELMO_BIN_DIR=$(CURDIR)/build/bin \
+	  -DVELMO_WERROR=ON
 	cmake --build $(WIN) --target velmo -j$(JOBS)
 
 deps:
@@ -23,7 +24,7 @@ run: all
 
 test: all
 	cmake --build $(WIN) --target all_tests -j$(JOBS)
-	@[ -f $(HOST)/CMakeCache.txt ] || cmake -S . -B $(HOST)
+	@[ -f $(HOST)/CMakeCache.txt ] || cmake -S . -B $(HOST) -DVELMO_WERROR=ON
 	cmake --build $(HOST) -j$(JOBS)
 	@[ -f $(HOST_SAN)/CMakeCache.txt ] || cmake -S . -B $(HOST_SAN) \
 	  -DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \

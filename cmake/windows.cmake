@@ -4,13 +4,14 @@ set(VELMO_BIN_DIR ${CMAKE_BINARY_DIR}/bin CACHE PATH "where velmo.exe is left")
 
 file(GLOB KIT_WIN_SOURCES CONFIGURE_DEPENDS kit/win/*.cpp)
 add_library(velmo_kit_win STATIC ${KIT_WIN_SOURCES})
-target_link_libraries(velmo_kit_win PUBLIC velmo_kit_core user32 gdi32 shell32)
+target_link_libraries(velmo_kit_win PUBLIC velmo_kit_core user32 gdi32 shell32
+  PRIVATE velmo_warnings)
 
 set(VELMO_LINK_OPTIONS -static -static-libgcc -static-libstdc++)
 
 function(velmo_program name)
   add_executable(${name} WIN32 app/velmo.cpp runtime/startup_win.cpp ${ARGN})
-  target_link_libraries(${name} PRIVATE velmo_kit_win)
+  target_link_libraries(${name} PRIVATE velmo_kit_win velmo_warnings)
   target_link_options(${name} PRIVATE ${VELMO_LINK_OPTIONS})
 endfunction()
 
@@ -36,7 +37,7 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
 add_executable(win_tests ${WIN_TEST_SOURCES} app/velmo.cpp resources/dlg_genaut.rc)
 target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(win_tests PRIVATE velmo_kit_win gtest_main)
+target_link_libraries(win_tests PRIVATE velmo_kit_win velmo_warnings gtest_main)
 target_link_options(win_tests PRIVATE ${VELMO_LINK_OPTIONS})
 target_compile_definitions(win_tests PRIVATE VELMO_EXE="${VELMO_BIN_DIR}/velmo.exe")
 set_target_properties(win_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

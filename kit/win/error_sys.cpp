@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/core/report_time.h"
+#include "kit/win/handles.h"
 #include "runtime/module.h"
 
 namespace velmo {
@@ -77,12 +79,11 @@ std::string LogPath() {
 // A log that cannot be written (read-only folder, file locked) is passed over quietly:
 // the report is still shown and the program still ends with exit code 1.
 void WriteLog(const std::string& report) {
-  const HANDLE file = CreateFileA(kLogName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
+  const File file(CreateFileA(kLogName, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return;
   DWORD written = 0;
-  WriteFile(file, report.data(), static_cast<DWORD>(report.size()), &written, nullptr);
-  CloseHandle(file);
+  WriteFile(file.Get(), report.data(), static_cast<DWORD>(report.size()), &written, nullptr);
 }
 
 // Set from the first error on: a further one waits for the report shown and opens no other.
@@ -148,13 +149,11 @@ INT_PTR CALLBACK ReportProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 std::string ErrorReport(const Error& error, const std::string& programPath) {
-  char when[64] = {};
-  const std::time_t now = std::time(nullptr);
-  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+  const std::string when = ReportTime(std::time(nullptr));
   std::string report;
   report += "Application\r\n===========\r\n";
   report += "   Path and name: " + programPath + "\r\n";
-  report += std::string("   Time: ") + when + "\r\n\r\n";
+  report += "   Time: " + when + "\r\n\r\n";
   report += "Error information\r\n=================\r\n";
   report += error.DescriptionLine() + "\r\n";
   report += "   Subsystem: " + error.Subsystem() + "\r\n";

@@ -1,5 +1,5 @@
-// Owning and non-owning wrappers for GDI handles, and scope guards for device contexts.
-// Every control draws through these, so no control code deletes a GDI object by hand.
+// Owning and non-owning wrappers for Win32 handles, scope guards for device contexts and locked
+// memory, and a guard that runs a step at the end of a scope. No control code releases by hand.
 #pragma once
 
 #include <windows.h>
@@ -8,35 +8,80 @@
 
 namespace velmo {
 
-// A move-only owner of one GDI object (brush, bitmap, font, pen).
-template <typename H>
-class GdiObject {
+// A move-only owner of one handle, released by Close when it is replaced or its owner ends.
+// Null means no handle.
+template <typename H, auto Close>
+class UniqueHandle {
  public:
-  GdiObject() = default;
-  explicit GdiObject(H handle) : handle_(handle) {}
-  GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  GdiObject& operator=(GdiObject&& other) noexcept {
+  UniqueHandle() = default;
+  explicit UniqueHandle(H handle) : handle_(handle) {}
+  UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
     if (this != &other) Reset(std::exchange(other.handle_, nullptr));
     return *this;
   }
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-  ~GdiObject() { Reset(); }
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  ~UniqueHandle() { Reset(); }
 
   H Get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }
   void Reset(H handle = nullptr) {
-    if (handle_) DeleteObject(handle_);
+    if (handle_) Close(handle_);
     handle_ = handle;
   }
+  // Gives the handle up without releasing it, to whoever owns it from now on.
+  H Release() { return std::exchange(handle_, nullptr); }
 
  private:
   H handle_ = nullptr;
 };
 
+// A move-only owner of one GDI object (brush, bitmap, font, pen).
+template <typename H>
+using GdiObject = UniqueHandle<H, &DeleteObject>;
 using Bitmap = GdiObject<HBITMAP>;
 using Font = GdiObject<HFONT>;
 using Pen = GdiObject<HPEN>;
+using Module = UniqueHandle<HMODULE, &FreeLibrary>;
+using Cursor = UniqueHandle<HCURSOR, &DestroyCursor>;
+using GlobalMemory = UniqueHandle<HGLOBAL, &GlobalFree>;
+
+// A kernel object's handle. CreateFile fails with INVALID_HANDLE_VALUE, which is kept as none.
+class File : public UniqueHandle<HANDLE, &CloseHandle> {
+ public:
+  explicit File(HANDLE handle) : UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+};
+
+// Runs a step when the scope ends, however it ends: the reset of a mark set around a call.
+template <typename F>
+class ScopeExit {
+ public:
+  explicit ScopeExit(F step) : step_(std::move(step)) {}
+  ~ScopeExit() { step_(); }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+ private:
+  F step_;
+};
+
+// GlobalLock / GlobalUnlock: the memory's address while the guard lives, null if it cannot be
+// locked.
+class GlobalLockGuard {
+ public:
+  explicit GlobalLockGuard(HGLOBAL memory) : memory_(memory), data_(GlobalLock(memory)) {}
+  ~GlobalLockGuard() {
+    if (data_) GlobalUnlock(memory_);
+  }
+  GlobalLockGuard(const GlobalLockGuard&) = delete;
+  GlobalLockGuard& operator=(const GlobalLockGuard&) = delete;
+  void* Get() const { return data_; }
+
+ private:
+  HGLOBAL memory_;
+  void* data_;
+};
 
 // A solid brush that makes a new handle only when its colour changes.
 class Brush {
@@ -108,29 +153,19 @@ class MemoryDc {
         height_(height),
         dc_(CreateCompatibleDC(target)),
         bitmap_(CreateCompatibleBitmap(target, width > 0 ? width : 1, height > 0 ? height : 1)),
-        select_(dc_, bitmap_.Get()) {}
+        select_(dc_.Get(), bitmap_.Get()) {}
   ~MemoryDc() {
-    BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+    BitBlt(target_, 0, 0, width_, height_, dc_.Get(), 0, 0, SRCCOPY);
   }
   MemoryDc(const MemoryDc&) = delete;
   MemoryDc& operator=(const MemoryDc&) = delete;
-  HDC Get() const { return dc_; }
+  HDC Get() const { return dc_.Get(); }
 
  private:
-  class OwnedDc {
-   public:
-    explicit OwnedDc(HDC dc) : dc_(dc) {}
-    ~OwnedDc() { DeleteDC(dc_); }
-    operator HDC() const { return dc_; }
-
-   private:
-    HDC dc_;
-  };
-
   HDC target_;
   int width_;
   int height_;
-  OwnedDc dc_;
+  UniqueHandle<HDC, &DeleteDC> dc_;
   Bitmap bitmap_;
   SelectGuard select_;
 };

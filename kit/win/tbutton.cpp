@@ -58,23 +58,14 @@ LRESULT TButton::OnGetDlgCode(WPARAM wParam, LPARAM lParam) {
   if (!nDlgCode) return CallDefault(WM_GETDLGCODE, wParam, lParam);
   // The dialog manager may ask without a message (lParam NULL), e.g. during WM_NEXTDLGCTL.
   const auto* asked = reinterpret_cast<const MSG*>(lParam);
-  if (asked && asked->message == WM_KEYDOWN && !oWnd().lValidating) {
-    switch (asked->wParam) {
-      case VK_RETURN:
-      case VK_TAB:
-      case VK_DOWN:
-      case VK_UP:
-        oWnd().nLastKey = static_cast<int>(asked->wParam);
-        break;
-      default:
-        break;
-    }
+  if (asked && asked->message == WM_KEYDOWN) {
+    oWnd().Ledger().NoteAskedKey(static_cast<int>(asked->wParam));
   }
   return *nDlgCode;
 }
 
 LRESULT TButton::OnKeyDown(WPARAM wParam, LPARAM lParam) {
-  oWnd().nLastKey = static_cast<int>(wParam);
+  oWnd().Ledger().NoteKey(static_cast<int>(wParam));
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   switch (wParam) {
     case VK_RETURN:
@@ -109,7 +100,7 @@ LRESULT TButton::OnChar(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TButton::OnLButtonDown(UINT msg, WPARAM wParam, LPARAM lParam) {
-  oWnd().nLastKey = TDialog::kLeftPressKey;
+  oWnd().Ledger().NotePress();
   return CallDefault(msg, wParam, lParam);
 }
 

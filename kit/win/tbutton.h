@@ -28,6 +28,7 @@ class TButton : public TControl {
   void _nDlgCode(int code) { nDlgCode = code; }
 
   bool lValid() override { return !bValid || bValid(); }
+  bool IsCancel() const override { return lCancel; }
   // Runs the action, then asks for the default or the plain look by where the focus is.
   void Click() override;
 

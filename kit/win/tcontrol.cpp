@@ -69,7 +69,7 @@ LRESULT CALLBACK TControl::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
       return CallWindowProcA(old, hwnd, msg, wParam, lParam);
     }
     // The focus work common to all controls: the dialog notes its focused control.
-    if (msg == WM_SETFOCUS) self->oWnd_.oCtlFocus = self;
+    if (msg == WM_SETFOCUS) self->oWnd_.Ledger().NoteFocus(self->nId_);
     return self->HandleMessage(msg, wParam, lParam);
   } catch (...) {
     HandleCurrentException();

@@ -35,6 +35,8 @@ class TControl {
 
   // Whether the focus may leave this control (its validation). No condition: true.
   virtual bool lValid() { return true; }
+  // A cancel button: a field that the focus leaves for it is not validated.
+  virtual bool IsCancel() const { return false; }
   // A click reported to the dialog (BN_CLICKED).
   virtual void Click() {}
   // WM_CTLCOLOR* from this control, forwarded by the dialog: a brush, or nullptr for the

@@ -9,6 +9,9 @@ namespace velmo {
 namespace {
 constexpr int kLabelId = 65535;  // items nobody addresses: the dialog manager's own colours
 constexpr UINT kScCloseByIcon = 3;  // the low bits of SC_CLOSE from the system menu icon
+static_assert(kKeyTab == VK_TAB && kKeyReturn == VK_RETURN && kKeyUp == VK_UP &&
+                  kKeyDown == VK_DOWN,
+              "the focus ledger's keys are virtual-key codes");
 }  // namespace
 
 std::unique_ptr<TDialog> TDialog::New(std::string resName, bool /*lVbx*/, bool /*lPixels*/,
@@ -51,7 +54,7 @@ void TDialog::Activate(MouseBlock bLClicked, MouseBlock bMoved, PaintBlock bPain
   bRClicked_ = std::move(bRClicked);
   bWhen_ = std::move(bWhen);
   nResult_ = 0;
-  lValidating = false;
+  ledger_.Activated();
 
   // No owner: no other dialog of ours runs and the program has no main window.
   const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), cResName_.c_str(), nullptr,
@@ -184,7 +187,9 @@ INT_PTR TDialog::OnCommand(WORD id, WORD code, HWND control) {
   }
   TControl* target = Control(id);
   if (target && code == BN_CLICKED) {
-    if (!oCtlFocus || oCtlFocus->lValid()) target->Click();
+    const std::optional<int> focused = ledger_.FocusedControl();
+    TControl* last = focused ? Control(*focused) : nullptr;
+    if (!last || last->lValid()) target->Click();
     return TRUE;
   }
   return FALSE;
@@ -224,9 +229,9 @@ void TDialog::ShowHelpMissing() {
   if (lHelpShowing_) return;
   lHelpMark_ = false;
   lHelpShowing_ = true;
+  const ScopeExit shown([this] { lHelpShowing_ = false; });
   MessageBoxA(GetActiveWindow(), "No Help file defined with SetHelpFile()!", " Attention",
               MB_ICONERROR | MB_OK);
-  lHelpShowing_ = false;
 }
 
 INT_PTR TDialog::OnLButtonDown(LPARAM lParam, WPARAM keys) {
@@ -253,8 +258,8 @@ INT_PTR TDialog::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
   const HWND focus = GetFocus();
   if (lWheelForwarding_ || !focus || !IsChild(hWnd_, focus)) return FALSE;
   lWheelForwarding_ = true;
+  const ScopeExit forwarded([this] { lWheelForwarding_ = false; });
   SendMessageA(focus, WM_MOUSEWHEEL, wParam, lParam);
-  lWheelForwarding_ = false;
   return TRUE;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/core/focus_ledger.h"
 #include "kit/win/handles.h"
 #include "kit/win/tcontrol.h"
 #include "runtime/value.h"
@@ -62,14 +63,12 @@ class TDialog {
   // Moves the focus to the next (or previous) tab stop after the control, unless that is itself.
   void FocusNext(HWND from, bool previous);
 
-  // The last key noted by the controls, shared by all of them; a left press on the button or
-  // the browse notes kLeftPressKey instead.
-  static constexpr int kLeftPressKey = 1002;
-  int nLastKey = 0;
-  // True while a validation of one of the dialog's fields runs.
-  bool lValidating = false;
-  // The bound control that last took the focus.
-  TControl* oCtlFocus = nullptr;
+  // The dialog's focus bookkeeping, fed by its controls: the last key they noted, shared by all
+  // of them (a left press on the button or the browse notes kLeftPressKey instead), the
+  // validating mark and the control that last took the focus.
+  static constexpr int kLeftPressKey = FocusLedger::kLeftPressKey;
+  FocusLedger& Ledger() { return ledger_; }
+  const FocusLedger& Ledger() const { return ledger_; }
 
   // The dialog running on the calling thread, if any.
   static TDialog* FromHandle(HWND hwnd);
@@ -98,6 +97,7 @@ class TDialog {
   COLORREF nClrText_;
   COLORREF nClrPane_;
   Brush paneBrush_;
+  FocusLedger ledger_;
   int nResult_ = 0;
   bool lCentered_ = false;
   bool lHelpMark_ = false;

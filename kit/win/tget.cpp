@@ -1,6 +1,5 @@
 #include "kit/win/tget.h"
 
-#include "kit/win/tbutton.h"
 #include "kit/win/tdialog.h"
 #include "kit/win/tget_clipboard.h"
 #include "runtime/run_time.h"
@@ -204,7 +203,7 @@ LRESULT TGet::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
 
 LRESULT TGet::OnKeyDown(WPARAM wParam, LPARAM lParam) {
   // The key is noted for the focus setting that follows a validation.
-  oWnd().nLastKey = static_cast<int>(wParam);
+  oWnd().Ledger().NoteKey(static_cast<int>(wParam));
   const KeyMods mods{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
   const std::optional<EditKey> key = EditKeyFor(wParam, mods.ctrl);
   // Other keys (F1 among them) keep their standard handling.
@@ -219,7 +218,7 @@ LRESULT TGet::OnKeyDown(WPARAM wParam, LPARAM lParam) {
 LRESULT TGet::OnChar(WPARAM wParam) {
   EditResult result = buffer_.Char(static_cast<unsigned char>(wParam), GetSelection());
   // Filling the last position, or "." and "," in a number, moves on exactly as Enter does.
-  if (result.focus == FocusMove::kNext) oWnd().nLastKey = VK_RETURN;
+  if (result.focus == FocusMove::kNext) oWnd().Ledger().NoteAutoSkip();
   Apply(std::move(result));
   return 0;
 }
@@ -338,44 +337,44 @@ void SetGetColorFocus(const Value& nClrFocus) {
 // once the change of focus has completed and before any input that follows.
 void TGet::AfterLostFocus(HWND hWndNext) {
   TDialog& dialog = oWnd();
-  if (!hWndNext || !hWnd() || GetParent(hWndNext) != dialog.hWnd()) return;
-  if (!IsWindowVisible(dialog.hWnd()) || dialog.lValidating) return;
-  const auto* button = dynamic_cast<const TButton*>(dialog.Control(GetDlgCtrlID(hWndNext)));
-  if (button && button->lCancel) return;
-  PostMessageA(hWnd(), kValidateMessage, 0, 0);
+  if (!hWnd()) return;
+  FocusLoss loss;
+  loss.toDialogControl = hWndNext && GetParent(hWndNext) == dialog.hWnd();
+  loss.dialogVisible = IsWindowVisible(dialog.hWnd()) != 0;
+  if (loss.toDialogControl) {
+    const TControl* next = dialog.Control(GetDlgCtrlID(hWndNext));
+    loss.toCancelButton = next && next->IsCancel();
+  }
+  if (dialog.Ledger().MayAskValidation(loss)) PostMessageA(hWnd(), kValidateMessage, 0, 0);
 }
 
 LRESULT TGet::OnValidate() {
   TDialog& dialog = oWnd();
-  if (dialog.lValidating) return 0;
-  dialog.lValidating = true;
+  const auto mark = dialog.Ledger().StartValidation();
+  if (!mark) return 0;
   const Value valid = bValid_ ? bValid_(*this) : Value(true);
   const HWND self = hWnd();
-  if (valid.IsLogical() && !valid.Logical()) {
-    if (self) ::SetFocus(self);
-  } else if (self) {
-    // No control of this toolkit's dialogs has an enabling condition to evaluate again.
-    // Next and previous are worked out now, so what the callback disabled is skipped.
-    switch (dialog.nLastKey) {
-      case VK_TAB:
-        dialog.FocusNext(self, GetKeyState(VK_SHIFT) < 0);
-        break;
-      case VK_RETURN:
-      case VK_DOWN:
-        dialog.FocusNext(self, false);
-        break;
-      case VK_UP:
-        dialog.FocusNext(self, true);
-        break;
-      default: {
-        // Left by the mouse: the focus stays where the click put it, unless nothing holds it.
-        const HWND focus = GetFocus();
-        if ((!focus || !IsChild(dialog.hWnd(), focus)) && IsWindowEnabled(self)) ::SetFocus(self);
-        break;
-      }
+  if (!self) return 0;
+  // No control of this toolkit's dialogs has an enabling condition to evaluate again.
+  // Next and previous are worked out now, so what the callback disabled is skipped.
+  const bool refused = valid.IsLogical() && !valid.Logical();
+  switch (dialog.Ledger().FocusAfterValidation(!refused, GetKeyState(VK_SHIFT) < 0)) {
+    case FocusAfter::kField:
+      ::SetFocus(self);
+      break;
+    case FocusAfter::kNext:
+      dialog.FocusNext(self, false);
+      break;
+    case FocusAfter::kPrevious:
+      dialog.FocusNext(self, true);
+      break;
+    case FocusAfter::kKept: {
+      // Left by the mouse: the focus stays where the click put it, unless nothing holds it.
+      const HWND focus = GetFocus();
+      if ((!focus || !IsChild(dialog.hWnd(), focus)) && IsWindowEnabled(self)) ::SetFocus(self);
+      break;
     }
   }
-  dialog.lValidating = false;
   return 0;
 }
 

@@ -2,52 +2,39 @@
 
 #include <cstring>
 
+#include "kit/win/handles.h"
+
 namespace velmo {
 
-namespace {
-// OpenClipboard / CloseClipboard for a scope.
-class OpenedClipboard {
- public:
-  explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != 0) {}
-  ~OpenedClipboard() {
-    if (open_) CloseClipboard();
-  }
-  OpenedClipboard(const OpenedClipboard&) = delete;
-  OpenedClipboard& operator=(const OpenedClipboard&) = delete;
-  explicit operator bool() const { return open_; }
-
- private:
-  bool open_;
-};
-}  // namespace
-
 std::optional<std::string> ClipboardText::Get(HWND owner) {
-  OpenedClipboard clipboard(owner);
-  if (!clipboard) return std::nullopt;
+  if (!OpenClipboard(owner)) return std::nullopt;
+  const ScopeExit close([] { CloseClipboard(); });
   const HANDLE data = GetClipboardData(CF_TEXT);
   if (!data) return std::nullopt;
-  const auto* text = static_cast<const char*>(GlobalLock(data));
+  const GlobalLockGuard locked(data);
+  const auto* text = static_cast<const char*>(locked.Get());
   if (!text) return std::nullopt;
-  std::string result(text, strnlen(text, GlobalSize(data)));
-  GlobalUnlock(data);
-  return result;
+  return std::string(text, strnlen(text, GlobalSize(data)));
 }
 
+// A copy that fails anywhere after the clipboard was opened leaves it emptied, and frees what
+// it allocated.
 bool ClipboardText::Put(HWND owner, std::string_view text) {
-  OpenedClipboard clipboard(owner);
-  if (!clipboard) return false;
+  if (!OpenClipboard(owner)) return false;
+  const ScopeExit close([] { CloseClipboard(); });
   EmptyClipboard();
-  const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  GlobalMemory data(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
   if (!data) return false;
-  auto* copy = static_cast<char*>(GlobalLock(data));
-  std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
-  GlobalUnlock(data);
-  // The clipboard owns the memory once it has taken it.
-  if (!SetClipboardData(CF_TEXT, data)) {
-    GlobalFree(data);
-    return false;
+  {
+    const GlobalLockGuard locked(data.Get());
+    auto* copy = static_cast<char*>(locked.Get());
+    if (!copy) return false;
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
   }
+  if (!SetClipboardData(CF_TEXT, data.Get())) return false;
+  // The clipboard owns the memory once it has taken it.
+  data.Release();
   return true;
 }
 

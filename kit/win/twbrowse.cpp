@@ -258,7 +258,10 @@ LRESULT TWBrowse::OnFocus(bool focused) {
 }
 
 LRESULT TWBrowse::OnKeyDown(WPARAM vk, LPARAM lParam) {
-  if (vk == VK_UP || vk == VK_DOWN || vk == VK_RETURN) oWnd().nLastKey = static_cast<int>(vk);
+  // The browse notes only the keys that move its own row; none of them moves the focus.
+  if (vk == VK_UP || vk == VK_DOWN || vk == VK_RETURN) {
+    oWnd().Ledger().NoteKey(static_cast<int>(vk));
+  }
   if (const auto key = KeyOf(vk)) {
     Apply(model_->Key(*key, GetKeyState(VK_CONTROL) < 0, PageRows()));
     return 0;
@@ -320,7 +323,7 @@ LRESULT TWBrowse::OnLButtonDown(int x, int y) {
     return 0;
   }
   // Noted before the focus moves, so a field left by this click keeps the focus where it went.
-  oWnd().nLastKey = TDialog::kLeftPressKey;
+  oWnd().Ledger().NotePress();
   TakeFocus();
   if (press.kind == PressKind::Heading) MessageBeep(MB_OK);
   Apply(press.update);

@@ -1,7 +1,8 @@
 #include "kit/win/twbrowse_cursor.h"
 
 #include <array>
-#include <memory>
+
+#include "kit/win/handles.h"
 
 namespace velmo {
 
@@ -17,10 +18,6 @@ bool InHand(int x, int y) {
   }
   return x >= 1 && x <= 5 && y >= 14 + (5 - x) && y <= 21;                   // thumb
 }
-
-struct CursorDeleter {
-  void operator()(HICON__* cursor) const { DestroyCursor(cursor); }
-};
 
 HCURSOR MakeCursor() {
   // AND 1 / XOR 0 is transparent; AND 0 with XOR 0 black, with XOR 1 white.
@@ -44,8 +41,8 @@ HCURSOR MakeCursor() {
 }  // namespace
 
 HCURSOR OpenHandCursor() {
-  static const std::unique_ptr<HICON__, CursorDeleter> cursor(MakeCursor());
-  return cursor.get();
+  static const Cursor cursor(MakeCursor());
+  return cursor.Get();
 }
 
 }  // namespace velmo

@@ -27,26 +27,22 @@ bool HasManifestFile() {
 
 BrowseTheme::BrowseTheme() {
   // Loaded at run time, so that the program still starts on a system without it.
-  uxtheme_ = LoadLibraryA("uxtheme.dll");
+  uxtheme_.Reset(LoadLibraryA("uxtheme.dll"));
   if (!uxtheme_) return;
-  open_ = Entry<OpenThemeDataFn>(uxtheme_, "OpenThemeData");
-  close_ = Entry<CloseThemeDataFn>(uxtheme_, "CloseThemeData");
-  draw_ = Entry<DrawThemeBackgroundFn>(uxtheme_, "DrawThemeBackground");
-  active_ = Entry<IsThemeActiveFn>(uxtheme_, "IsThemeActive");
+  open_ = Entry<OpenThemeDataFn>(uxtheme_.Get(), "OpenThemeData");
+  close_ = Entry<CloseThemeDataFn>(uxtheme_.Get(), "CloseThemeData");
+  draw_ = Entry<DrawThemeBackgroundFn>(uxtheme_.Get(), "DrawThemeBackground");
+  active_ = Entry<IsThemeActiveFn>(uxtheme_.Get(), "IsThemeActive");
   const bool offered = open_ && close_ && draw_ && active_;
   styles_ = offered && HasManifestFile();
-}
-
-BrowseTheme::~BrowseTheme() {
-  if (uxtheme_) FreeLibrary(uxtheme_);
 }
 
 bool BrowseTheme::DrawHeaderItem(HWND hwnd, HDC dc, const RECT& rect) const {
   if (!styles_ || !active_()) return false;
   const HANDLE theme = open_(hwnd, L"HEADER");
   if (!theme) return false;
+  const ScopeExit close([&] { close_(theme); });
   draw_(theme, dc, kHeaderItem, kNormal, &rect, nullptr);
-  close_(theme);
   return true;
 }
 

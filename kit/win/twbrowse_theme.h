@@ -4,12 +4,13 @@
 
 #include <windows.h>
 
+#include "kit/win/handles.h"
+
 namespace velmo {
 
 class BrowseTheme {
  public:
   BrowseTheme();
-  ~BrowseTheme();
   BrowseTheme(const BrowseTheme&) = delete;
   BrowseTheme& operator=(const BrowseTheme&) = delete;
 
@@ -24,7 +25,7 @@ class BrowseTheme {
   using DrawThemeBackgroundFn = HRESULT(WINAPI*)(HANDLE, HDC, int, int, const RECT*, const RECT*);
   using IsThemeActiveFn = BOOL(WINAPI*)();
 
-  HMODULE uxtheme_ = nullptr;
+  Module uxtheme_;
   OpenThemeDataFn open_ = nullptr;
   CloseThemeDataFn close_ = nullptr;
   DrawThemeBackgroundFn draw_ = nullptr;

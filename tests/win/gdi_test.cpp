@@ -19,9 +19,14 @@ struct GdiEntry {
   UINT64 user;
 };
 
+// GCC 12 takes the segment read inside NtCurrentTeb for an access to an empty array.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+PEB* ProcessBlock() { return NtCurrentTeb()->ProcessEnvironmentBlock; }
+#pragma GCC diagnostic pop
+
 int LiveGdiObjects() {
-  auto* table = *reinterpret_cast<GdiEntry**>(
-      reinterpret_cast<char*>(NtCurrentTeb()->ProcessEnvironmentBlock) + 0xF8);
+  auto* table = *reinterpret_cast<GdiEntry**>(reinterpret_cast<char*>(ProcessBlock()) + 0xF8);
   if (!table) return -1;
   int n = 0;
   for (int i = 0; i < 0x10000; ++i) {

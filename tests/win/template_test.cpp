@@ -36,8 +36,10 @@ BOOL CALLBACK CollectType(HMODULE, LPSTR type, LONG_PTR out) {
   return TRUE;
 }
 BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR out) {
-  reinterpret_cast<std::vector<std::string>*>(out)->push_back(
-      IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name)) : name);
+  // Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) on "#" + string.
+  std::string text = IS_INTRESOURCE(name) ? "#" : name;
+  if (IS_INTRESOURCE(name)) text += std::to_string(reinterpret_cast<ULONG_PTR>(name));
+  reinterpret_cast<std::vector<std::string>*>(out)->push_back(std::move(text));
   return TRUE;
 }
 BOOL CALLBACK CollectLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR out) {
