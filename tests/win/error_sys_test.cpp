@@ -63,7 +63,10 @@ class Program {
     GetTempPathA(MAX_PATH, temp);
     folder_ = std::filesystem::path(temp) / ("velmo-" + std::to_string(GetCurrentProcessId()));
     std::filesystem::create_directories(folder_);
-    std::string command = "\"" + TestProgram(name).string() + "\"";
+    // Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) on "\"" + string.
+    std::string command = "\"";
+    command += TestProgram(name).string();
+    command += '"';
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
