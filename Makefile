@@ -1,10 +1,10 @@
 # velmo: `make` builds build/bin/velmo.exe, `make run` shows the dialog, `make test` runs every
-# test. Each first installs what is missing (scripts/deps.sh).
+# test, `make bench` runs the benchmark. Each first installs what is missing (scripts/deps.sh).
 JOBS ?= $(shell nproc)
 WIN := build/win
 HOST := build/host
 
-.PHONY: all deps run test unit clean
+.PHONY: all deps run test bench clean
 
 all: deps
 	@[ -f $(WIN)/CMakeCache.txt ] || cmake -S . -B $(WIN) \
@@ -22,6 +22,11 @@ test: all
 	@[ -f $(HOST)/CMakeCache.txt ] || cmake -S . -B $(HOST)
 	cmake --build $(HOST) -j$(JOBS)
 	@scripts/test.sh
+
+# The benchmark on one CPU; BENCH_ARGS passes counts, e.g. BENCH_ARGS='--passes 100'.
+bench: all
+	cmake --build $(WIN) --target velmo_bench -j$(JOBS)
+	@scripts/bench.sh $(BENCH_ARGS)
 
 clean:
 	rm -rf $(WIN) $(HOST) build/bin
