@@ -336,7 +336,7 @@ void TGet::AfterLostFocus(HWND hWndNext) {
   TDialog& dialog = oWnd();
   if (!hWndNext || !hWnd() || GetParent(hWndNext) != dialog.hWnd()) return;
   if (!IsWindowVisible(dialog.hWnd()) || dialog.lValidating) return;
-  const auto* button = dynamic_cast<const TButton*>(dialog.Control(GetDlgCtrlID(hWndNext)));
+  const auto* button = dynamic_cast<const TButton*>(TControl::FromHandle(hWndNext));
   if (button && button->lCancel) return;
   PostMessageA(hWnd(), kValidateMessage, 0, 0);
 }
