@@ -69,6 +69,19 @@ class SelectGuard {
   HGDIOBJ old_;
 };
 
+// SaveDC / RestoreDC: whatever is selected, set or clipped meanwhile is undone.
+class DcState {
+ public:
+  explicit DcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~DcState() { RestoreDC(dc_, saved_); }
+  DcState(const DcState&) = delete;
+  DcState& operator=(const DcState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
 // GetDC / ReleaseDC.
 class WindowDc {
  public:
@@ -98,41 +111,17 @@ class PaintDc {
   HDC dc_;
 };
 
-// A picture composed off-screen in a bitmap of the given size and copied to the target DC
-// in one step when the guard ends, so a repaint never flickers.
-class MemoryDc {
+// Runs a function when the scope ends, however it ends: a flag set for a call is reset after it.
+template <typename F>
+class ScopeExit {
  public:
-  MemoryDc(HDC target, int width, int height)
-      : target_(target),
-        width_(width),
-        height_(height),
-        dc_(CreateCompatibleDC(target)),
-        bitmap_(CreateCompatibleBitmap(target, width > 0 ? width : 1, height > 0 ? height : 1)),
-        select_(dc_, bitmap_.Get()) {}
-  ~MemoryDc() {
-    BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-  HDC Get() const { return dc_; }
+  explicit ScopeExit(F f) : f_(std::move(f)) {}
+  ~ScopeExit() { f_(); }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
 
  private:
-  class OwnedDc {
-   public:
-    explicit OwnedDc(HDC dc) : dc_(dc) {}
-    ~OwnedDc() { DeleteDC(dc_); }
-    operator HDC() const { return dc_; }
-
-   private:
-    HDC dc_;
-  };
-
-  HDC target_;
-  int width_;
-  int height_;
-  OwnedDc dc_;
-  Bitmap bitmap_;
-  SelectGuard select_;
+  F f_;
 };
 
 }  // namespace velmo

@@ -189,6 +189,8 @@ LRESULT TGet::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;  // the paint fills the whole area itself
     case WM_PAINT:
       return OnPaint();
+    case WM_PRINTCLIENT:
+      return OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
     case kValidateMessage:
       return OnValidate();
     default:
@@ -285,17 +287,30 @@ LRESULT TGet::OnPaint() {
   // The caret is drawn on the screen; copying the picture over it would leave it inverted.
   HideCaret(hWnd());
   {
-    MemoryDc memory(paint.Get(), area.right, area.bottom);
-    FillRect(memory.Get(), &area, brush_.Get());
-    if (IsWindowEnabled(hWnd())) {
-      // The edit control draws its text into the given context in place of the screen's.
-      CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    } else {
-      PaintDisabled(memory.Get(), area);
-    }
+    BackBuffer::Frame picture(backBuffer_, paint.Get(), area);
+    PaintContent(picture.Get(), area);
   }
   ShowCaret(hWnd());
   return 0;
+}
+
+LRESULT TGet::OnPrintClient(HDC dc, LPARAM options) {
+  if (!(options & PRF_CLIENT)) return 0;
+  RECT area{};
+  GetClientRect(hWnd(), &area);
+  DcState state(dc);
+  PaintContent(dc, area);
+  return 0;
+}
+
+void TGet::PaintContent(HDC dc, const RECT& area) {
+  FillRect(dc, &area, brush_.Get());
+  if (IsWindowEnabled(hWnd())) {
+    // The edit control draws its text into the given context in place of the screen's.
+    CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+  } else {
+    PaintDisabled(dc, area);
+  }
 }
 
 // The window system's own disabled look is not used: window colour behind grey text. The
