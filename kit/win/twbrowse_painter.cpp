@@ -14,10 +14,11 @@ constexpr int kThemedTextIndent = 4;
 BrowsePainter::BrowsePainter(const BrowseColours& colours, const BrowseTheme& theme)
     : colours_(colours), theme_(theme) {}
 
+// The DC's own brush takes each colour in turn, so no brush is made or deleted per cell.
 void BrowsePainter::FillRect(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
-  brush_.SetColour(colour);
+  SetDCBrushColor(dc, colour);
   const RECT rect{left, top, right + 1, bottom + 1};
-  ::FillRect(dc, &rect, brush_.Get());
+  ::FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 void BrowsePainter::Paint(HWND hwnd, HDC dc, const RECT& client, int drawingWidth, HFONT font,

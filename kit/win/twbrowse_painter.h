@@ -43,7 +43,6 @@ class BrowsePainter {
 
   BrowseColours colours_;
   const BrowseTheme& theme_;
-  Brush brush_;
 };
 
 }  // namespace velmo
