@@ -25,17 +25,11 @@ void BackBuffer::Fit(HDC target, int width, int height) {
   height_ = height;
 }
 
-// The DC's state is saved and put back around each paint, so that nothing one paint selects or
-// clips stays for the next.
 BackBuffer::Frame::Frame(BackBuffer& buffer, HDC target, const RECT& area)
     : buffer_(buffer), target_(target), width_(area.right), height_(area.bottom) {
   buffer_.Fit(target, width_, height_);
-  saved_ = SaveDC(buffer_.dc_);
 }
 
-BackBuffer::Frame::~Frame() {
-  RestoreDC(buffer_.dc_, saved_);
-  BitBlt(target_, 0, 0, width_, height_, buffer_.dc_, 0, 0, SRCCOPY);
-}
+BackBuffer::Frame::~Frame() { BitBlt(target_, 0, 0, width_, height_, buffer_.dc_, 0, 0, SRCCOPY); }
 
 }  // namespace velmo

@@ -16,8 +16,10 @@ class BackBuffer {
   BackBuffer(const BackBuffer&) = delete;
   BackBuffer& operator=(const BackBuffer&) = delete;
 
-  // One paint: Get() is the memory DC, as a new one would be, with the area's size; the picture
-  // is copied to the target's origin when the frame ends.
+  // One paint: Get() is the memory DC, with a bitmap of the area's size; the picture is copied
+  // to the target's origin when the frame ends. The DC keeps what the last paint left selected
+  // or set in it: a paint that clips it, or draws with settings it does not set itself, saves
+  // and restores its state (DcState).
   class Frame {
    public:
     Frame(BackBuffer& buffer, HDC target, const RECT& area);
@@ -30,7 +32,6 @@ class BackBuffer {
     BackBuffer& buffer_;
     HDC target_;
     int width_, height_;
-    int saved_;
   };
 
  private:

@@ -14,17 +14,20 @@ constexpr int kThemedTextIndent = 4;
 BrowsePainter::BrowsePainter(const BrowseColours& colours, const BrowseTheme& theme)
     : colours_(colours), theme_(theme) {}
 
-// The DC's own brush takes each colour in turn, so no brush is made or deleted per cell.
+// The DC's own brush, selected for the whole paint, takes each colour in turn: no brush is made
+// or deleted per cell, nor selected per rectangle.
 void BrowsePainter::FillRect(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
   SetDCBrushColor(dc, colour);
-  const RECT rect{left, top, right + 1, bottom + 1};
-  ::FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  PatBlt(dc, left, top, right + 1 - left, bottom + 1 - top, PATCOPY);
 }
 
 void BrowsePainter::Paint(HWND hwnd, HDC dc, const RECT& client, int drawingWidth, HFONT font,
                           const BrowseModel& model, const RowTexts& rowTexts) {
+  SelectGuard selectBrush(dc, GetStockObject(DC_BRUSH));
   FillRect(dc, client.left, client.top, client.right - 1, client.bottom - 1, colours_.window);
-  SelectGuard selectFont(dc, font);
+  // The font is left selected: the browse's own off-screen DC keeps it from one paint to the
+  // next, since choosing a font costs more than drawing all the cells.
+  if (GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   const std::vector<BrowseCell> cells = model.Columns().Cells(drawingWidth);
   const int lineHeight = model.LineHeight();
@@ -40,10 +43,12 @@ void BrowsePainter::Paint(HWND hwnd, HDC dc, const RECT& client, int drawingWidt
   }
 }
 
-void BrowsePainter::DrawText(HDC dc, const BrowseCell& cell, int indent, int top, int bottom,
+// The area filled in the background colour and the text drawn over it, clipped to the area, in
+// one call.
+void BrowsePainter::DrawText(HDC dc, const RECT& area, int x, int top, COLORREF back,
                              const std::string& text) {
-  const RECT clip{cell.left, top, cell.right + 1, bottom + 1};
-  ExtTextOutA(dc, cell.left + indent, top, ETO_CLIPPED, &clip, text.data(),
+  SetBkColor(dc, back);
+  ExtTextOutA(dc, x, top, ETO_OPAQUE | ETO_CLIPPED, &area, text.data(),
               static_cast<UINT>(text.size()), nullptr);
 }
 
@@ -55,40 +60,46 @@ void BrowsePainter::DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>
   SetTextColor(dc, kBlack);
   for (const BrowseCell& cell : cells) {
     const std::string heading = BrowseColumns::Heading(cell.column);
+    const RECT whole{cell.left, top, cell.right + 1, bottom + 1};
     const RECT themed{cell.left, top - 1, cell.right + 1, bottom + 1};
     if (theme_.DrawHeaderItem(hwnd, dc, themed)) {
-      DrawText(dc, cell, kThemedTextIndent, top, bottom, heading);
+      ExtTextOutA(dc, cell.left + kThemedTextIndent, top, ETO_CLIPPED, &whole, heading.data(),
+                  static_cast<UINT>(heading.size()), nullptr);
       continue;
     }
-    FillRect(dc, cell.left, top, cell.right, bottom, colours_.btnFace);
-    DrawText(dc, cell, kTextIndent, top, bottom, heading);
-    if (theme_.StylesInForce()) continue;
-    // The black frame runs from the pixel row above the line, so on the heading line only its
-    // sides and bottom show; the raised edge lies just inside it.
+    if (theme_.StylesInForce()) {
+      DrawText(dc, whole, cell.left + kTextIndent, top, colours_.btnFace, heading);
+      continue;
+    }
+    // The cell on the button face inside a black frame that runs from the pixel row above the
+    // line, so on the heading line only its sides and bottom show; just inside the frame, the
+    // raised edge: light along the top and the left, shadow along the bottom and the right.
+    // Drawn from the outside in, each part over the last, with the text clipped to the face.
     const int left = cell.left - 1, right = cell.right;
-    FillRect(dc, left, top - 1, right, top - 1, kBlack);
-    FillRect(dc, left, bottom, right, bottom, kBlack);
-    FillRect(dc, left, top - 1, left, bottom, kBlack);
-    FillRect(dc, right, top - 1, right, bottom, kBlack);
-    FillRect(dc, cell.left, top, right - 1, top, light);
-    FillRect(dc, cell.left, top, cell.left, bottom - 1, light);
-    FillRect(dc, cell.left, bottom - 1, right - 1, bottom - 1, shadow);
-    FillRect(dc, right - 1, top, right - 1, bottom - 1, shadow);
+    FillRect(dc, left, top - 1, right, bottom, kBlack);
+    FillRect(dc, cell.left, top, right - 1, bottom - 1, shadow);
+    FillRect(dc, cell.left, top, right - 2, bottom - 2, light);
+    const RECT face{cell.left + 1, top + 1, right - 1, bottom - 1};
+    DrawText(dc, face, cell.left + kTextIndent, top, colours_.btnFace, heading);
   }
 }
 
+// The cells first, then the grid over them: the horizontal line along the last pixel row runs
+// unbroken under all cells, and each vertical one stands 2 pixels left of its cell.
 void BrowsePainter::DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line,
                              int lineHeight, const std::vector<std::string>& texts,
                              COLORREF text, COLORREF back) {
+  if (cells.empty()) return;
   const int top = LineTop(line, lineHeight), bottom = LineBottom(line, lineHeight);
   SetTextColor(dc, text);
   for (const BrowseCell& cell : cells) {
-    FillRect(dc, cell.left, top, cell.right, bottom, back);
     const size_t index = static_cast<size_t>(cell.column - 1);
-    if (index < texts.size()) DrawText(dc, cell, kTextIndent, top, bottom, texts[index]);
-    FillRect(dc, cell.left - 2, top - 2, cell.left - 2, bottom, kGray);
-    FillRect(dc, cell.left - 2, bottom, cell.right, bottom, kGray);
+    const RECT area{cell.left, top, cell.right + 1, bottom + 1};
+    DrawText(dc, area, cell.left + kTextIndent, top, back,
+             index < texts.size() ? texts[index] : std::string());
   }
+  FillRect(dc, cells.front().left - 2, bottom, cells.back().right, bottom, kGray);
+  for (const BrowseCell& cell : cells) FillRect(dc, cell.left - 2, top - 2, cell.left - 2, bottom, kGray);
 }
 
 }  // namespace velmo

@@ -38,8 +38,7 @@ class BrowsePainter {
   void DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>& cells, int lineHeight);
   void DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line, int lineHeight,
                 const std::vector<std::string>& texts, COLORREF text, COLORREF back);
-  void DrawText(HDC dc, const BrowseCell& cell, int indent, int top, int bottom,
-                const std::string& text);
+  void DrawText(HDC dc, const RECT& area, int x, int top, COLORREF back, const std::string& text);
 
   BrowseColours colours_;
   const BrowseTheme& theme_;
