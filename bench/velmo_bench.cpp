@@ -61,34 +61,35 @@ Options Parse(int argc, char** argv) {
 }
 
 // One typed character at a time, each followed by an untimed key that undoes its move, so
-// that every character meets the same field; the round's figure is the mean.
+// that every character meets the same field. A round's figure is the median of its samples,
+// so that a wake-up of some other process on the CPU does not make the whole round.
 double TypingRound(HWND field, WORD key, WORD undo) {
   FocusOn(field);
   SendKey(key);
   Pump();
   SendKey(undo);
   Pump();
-  double total = 0;
+  Series round;
   for (int i = 0; i < gOptions.keys; ++i) {
-    total += TimeKey(key);
+    round.Add(TimeKey(key));
     SendKey(undo);
     Pump();
   }
-  return total / gOptions.keys;
+  return round.Median();
 }
 
 // Each repaint timed until the thread is idle again, when Wine has handed the picture on to
 // the X server, as for a typed character.
 double RepaintRound(HWND window) {
   Pump();
-  double total = 0;
+  Series round;
   for (int i = 0; i < gOptions.repaints; ++i) {
     const double start = NowMs();
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     Pump();
-    total += NowMs() - start;
+    round.Add(NowMs() - start);
   }
-  return total / gOptions.repaints;
+  return round.Median();
 }
 
 std::string Text(HWND hwnd) {
