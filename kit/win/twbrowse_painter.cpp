@@ -1,5 +1,7 @@
 #include "kit/win/twbrowse_painter.h"
 
+#include <algorithm>
+
 #include "kit/core/browse_geometry.h"
 
 namespace velmo {
@@ -24,22 +26,54 @@ void BrowsePainter::FillRect(HDC dc, int left, int top, int right, int bottom, C
 void BrowsePainter::Paint(HWND hwnd, HDC dc, const RECT& client, int drawingWidth, HFONT font,
                           const BrowseModel& model, const RowTexts& rowTexts) {
   SelectGuard selectBrush(dc, GetStockObject(DC_BRUSH));
-  FillRect(dc, client.left, client.top, client.right - 1, client.bottom - 1, colours_.window);
   // The font is left selected: the browse's own off-screen DC keeps it from one paint to the
   // next, since choosing a font costs more than drawing all the cells.
   if (GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   const std::vector<BrowseCell> cells = model.Columns().Cells(drawingWidth);
   const int lineHeight = model.LineHeight();
+  // Every line's texts, one Line callback per line in the lines' order, the current row's again.
+  const std::vector<LineDraw> lines = model.FullRepaint();
+  std::vector<std::vector<std::string>> texts;
+  int lastLine = 0;
+  for (const LineDraw& line : lines) {
+    texts.push_back(rowTexts(line.row));
+    lastLine = std::max(lastLine, line.line);
+  }
+  FillBackground(dc, client, cells, LineBottom(lastLine, lineHeight) + 1);
   DrawHeading(hwnd, dc, cells, lineHeight);
   const COLORREF highlight = model.Focused() ? colours_.highlight : kGray;
-  for (const LineDraw& line : model.FullRepaint()) {
-    const std::vector<std::string> texts = rowTexts(line.row);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const LineDraw& line = lines[i];
     if (line.highlighted) {
-      DrawLine(dc, cells, line.line, lineHeight, texts, colours_.highlightText, highlight);
-    } else {
-      DrawLine(dc, cells, line.line, lineHeight, texts, kBlack, colours_.window);
+      DrawLine(dc, cells, line.line, lineHeight, texts[i], colours_.highlightText, highlight);
+    } else if (!Redrawn(lines, i)) {
+      DrawLine(dc, cells, line.line, lineHeight, texts[i], kBlack, colours_.window);
     }
+  }
+}
+
+// A line drawn highlighted later covers every pixel of its plain drawing, which is then left
+// out: the picture is composed off-screen, so the result is the same.
+bool BrowsePainter::Redrawn(const std::vector<LineDraw>& lines, size_t index) {
+  for (size_t later = index + 1; later < lines.size(); ++later) {
+    if (lines[later].line == lines[index].line && lines[later].highlighted) return true;
+  }
+  return false;
+}
+
+// The window colour where no line will be drawn: below the last line, and right of the last
+// cell. The lines cover all the rest, their cells laid side by side from x 0. A theme's header
+// items may let what is behind them show, so with visual styles the whole area is filled.
+void BrowsePainter::FillBackground(HDC dc, const RECT& client, const std::vector<BrowseCell>& cells,
+                                   int linesBottom) {
+  if (cells.empty() || theme_.StylesInForce()) linesBottom = client.top;
+  const int cellsRight = cells.empty() ? client.left : cells.back().right + 1;
+  if (linesBottom < client.bottom) {
+    FillRect(dc, client.left, linesBottom, client.right - 1, client.bottom - 1, colours_.window);
+  }
+  if (cellsRight < client.right && linesBottom > client.top) {
+    FillRect(dc, cellsRight, client.top, client.right - 1, linesBottom - 1, colours_.window);
   }
 }
 
