@@ -1,5 +1,5 @@
 # velmo: `make` builds build/bin/velmo.exe, `make run` shows the dialog, `make test` runs every
-# test. Each first installs what is missing (scripts/deps.sh).
+# test, `make bench` runs the benchmark. Each first installs what is missing (scripts/deps.sh).
 JOBS ?= $(shell nproc)
 WIN := build/win
 HOST := build/host
@@ -8,7 +8,7 @@ HOST := build/host
 HOST_SAN := build/host-san
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all deps run test unit clean
+.PHONY: all deps run test bench clean
 
 all: deps
 	@[ -f $(WIN)/CMakeCache.txt ] || cmake -S . -B $(WIN) \
@@ -31,6 +31,11 @@ test: all
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build $(HOST_SAN) -j$(JOBS)
 	@scripts/test.sh
+
+# The benchmark on one CPU; BENCH_ARGS passes counts, e.g. BENCH_ARGS='--passes 100'.
+bench: all
+	cmake --build $(WIN) --target velmo_bench -j$(JOBS)
+	@scripts/bench.sh $(BENCH_ARGS)
 
 clean:
 	rm -rf $(WIN) $(HOST) $(HOST_SAN) build/bin

@@ -114,6 +114,19 @@ class SelectGuard {
   HGDIOBJ old_;
 };
 
+// SaveDC / RestoreDC: whatever is selected, set or clipped meanwhile is undone.
+class DcState {
+ public:
+  explicit DcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~DcState() { RestoreDC(dc_, saved_); }
+  DcState(const DcState&) = delete;
+  DcState& operator=(const DcState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
 // GetDC / ReleaseDC.
 class WindowDc {
  public:
@@ -141,33 +154,6 @@ class PaintDc {
   HWND hwnd_;
   PAINTSTRUCT ps_{};
   HDC dc_;
-};
-
-// A picture composed off-screen in a bitmap of the given size and copied to the target DC
-// in one step when the guard ends, so a repaint never flickers.
-class MemoryDc {
- public:
-  MemoryDc(HDC target, int width, int height)
-      : target_(target),
-        width_(width),
-        height_(height),
-        dc_(CreateCompatibleDC(target)),
-        bitmap_(CreateCompatibleBitmap(target, width > 0 ? width : 1, height > 0 ? height : 1)),
-        select_(dc_.Get(), bitmap_.Get()) {}
-  ~MemoryDc() {
-    BitBlt(target_, 0, 0, width_, height_, dc_.Get(), 0, 0, SRCCOPY);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-  HDC Get() const { return dc_.Get(); }
-
- private:
-  HDC target_;
-  int width_;
-  int height_;
-  UniqueHandle<HDC, &DeleteDC> dc_;
-  Bitmap bitmap_;
-  SelectGuard select_;
 };
 
 }  // namespace velmo

@@ -5,17 +5,23 @@
 
 namespace velmo {
 
-namespace {
-constexpr char kObjectProp[] = "velmo.control";
-}
-
 TControl::TControl(int id, TDialog& dialog) : nId_(id), oWnd_(dialog) {}
 
 TControl::~TControl() {
   if (hWnd_ && IsWindow(hWnd_)) {
     SetWindowLongPtrA(hWnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
-    RemovePropA(hWnd_, kObjectProp);
+    SetWindowLongPtrA(hWnd_, GWLP_USERDATA, 0);
   }
+}
+
+// The user data is read in the process's own memory; a window property would be asked of the
+// window server at every message. Only a window running our procedure holds a control there.
+TControl* TControl::FromHandle(HWND hwnd) {
+  if (!hwnd || GetWindowLongPtrA(hwnd, GWLP_WNDPROC) !=
+                   reinterpret_cast<LONG_PTR>(&TControl::WindowProc)) {
+    return nullptr;
+  }
+  return reinterpret_cast<TControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
 Value TControl::Enable() {
@@ -42,7 +48,7 @@ void TControl::Attach(HWND hwnd, HFONT font) {
   hWnd_ = hwnd;
   font_ = font;
   EnableWindow(hwnd, enabled_ ? TRUE : FALSE);
-  SetPropA(hwnd, kObjectProp, this);
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   oldProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TControl::WindowProc)));
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -58,13 +64,13 @@ LRESULT TControl::CallDefault(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK TControl::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* self = static_cast<TControl*>(GetPropA(hwnd, kObjectProp));
+  TControl* self = FromHandle(hwnd);
   if (!self) return DefWindowProcA(hwnd, msg, wParam, lParam);
   try {
     if (msg == WM_NCDESTROY) {
       const WNDPROC old = self->oldProc_;
       SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
-      RemovePropA(hwnd, kObjectProp);
+      SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
       self->hWnd_ = nullptr;
       return CallWindowProcA(old, hwnd, msg, wParam, lParam);
     }

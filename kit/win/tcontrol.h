@@ -1,5 +1,6 @@
 // The base of every bound control: an object listed with its dialog by identifier, joined to
 // the template's window when the dialog initialises, whose window procedure it then takes over.
+// The window keeps the object in its user data, so either is found from the other.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +17,9 @@ class TControl {
   virtual ~TControl();
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
+
+  // The control bound to the window, or nullptr for a window no control of ours holds.
+  static TControl* FromHandle(HWND hwnd);
 
   int nId() const { return nId_; }
   HWND hWnd() const { return hWnd_; }

@@ -7,7 +7,6 @@
 namespace velmo {
 
 namespace {
-constexpr int kLabelId = 65535;  // items nobody addresses: the dialog manager's own colours
 constexpr UINT kScCloseByIcon = 3;  // the low bits of SC_CLOSE from the system menu icon
 static_assert(kKeyTab == VK_TAB && kKeyReturn == VK_RETURN && kKeyUp == VK_UP &&
                   kKeyDown == VK_DOWN,
@@ -185,7 +184,7 @@ INT_PTR TDialog::OnCommand(WORD id, WORD code, HWND control) {
     }
     return TRUE;
   }
-  TControl* target = Control(id);
+  TControl* target = TControl::FromHandle(control);
   if (target && code == BN_CLICKED) {
     const std::optional<int> focused = ledger_.FocusedControl();
     TControl* last = focused ? Control(*focused) : nullptr;
@@ -195,10 +194,9 @@ INT_PTR TDialog::OnCommand(WORD id, WORD code, HWND control) {
   return FALSE;
 }
 
+// A label has no control object, so its colours stay the dialog manager's.
 INT_PTR TDialog::OnCtlColor(HDC dc, HWND control) {
-  const int id = GetWindowLongA(control, GWL_ID);
-  if (id == kLabelId) return FALSE;
-  TControl* target = Control(id);
+  TControl* target = TControl::FromHandle(control);
   return target ? reinterpret_cast<INT_PTR>(target->CtlColor(dc)) : FALSE;
 }
 

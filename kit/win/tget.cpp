@@ -192,6 +192,8 @@ LRESULT TGet::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;  // the paint fills the whole area itself
     case WM_PAINT:
       return OnPaint();
+    case WM_PRINTCLIENT:
+      return OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
     case kValidateMessage:
       return OnValidate();
     default:
@@ -204,9 +206,11 @@ LRESULT TGet::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
 LRESULT TGet::OnKeyDown(WPARAM wParam, LPARAM lParam) {
   // The key is noted for the focus setting that follows a validation.
   oWnd().Ledger().NoteKey(static_cast<int>(wParam));
+  // Other keys (F1 among them) keep their standard handling. The modifiers are asked of the
+  // window server only for a key that may be the buffer's, not for every typed letter.
+  if (!EditKeyFor(wParam, true)) return CallDefault(WM_KEYDOWN, wParam, lParam);
   const KeyMods mods{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
   const std::optional<EditKey> key = EditKeyFor(wParam, mods.ctrl);
-  // Other keys (F1 among them) keep their standard handling.
   if (!key) return CallDefault(WM_KEYDOWN, wParam, lParam);
   EditResult result = buffer_.KeyDown(*key, mods, GetSelection());
   if (result.defaultHandling) CallDefault(WM_KEYDOWN, wParam, lParam);
@@ -285,20 +289,32 @@ LRESULT TGet::OnPaint() {
   PaintDc paint(hWnd());
   RECT area{};
   GetClientRect(hWnd(), &area);
-  // The caret is drawn on the screen; copying the picture over it would leave it inverted.
-  HideCaret(hWnd());
-  {
-    MemoryDc memory(paint.Get(), area.right, area.bottom);
-    FillRect(memory.Get(), &area, brush_.Get());
-    if (IsWindowEnabled(hWnd())) {
-      // The edit control draws its text into the given context in place of the screen's.
-      CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    } else {
-      PaintDisabled(memory.Get(), area);
-    }
-  }
-  ShowCaret(hWnd());
+  // The caret is drawn on the screen, and copying the picture over it would leave it inverted;
+  // BeginPaint hides it, and EndPaint shows it again once the picture has been copied.
+  BackBuffer::Frame picture(backBuffer_, paint.Get(), area);
+  PaintContent(picture.Get(), area);
   return 0;
+}
+
+LRESULT TGet::OnPrintClient(HDC dc, LPARAM options) {
+  if (!(options & PRF_CLIENT)) return 0;
+  RECT area{};
+  GetClientRect(hWnd(), &area);
+  DcState state(dc);
+  PaintContent(dc, area);
+  return 0;
+}
+
+void TGet::PaintContent(HDC dc, const RECT& area) {
+  FillRect(dc, &area, brush_.Get());
+  if (IsWindowEnabled(hWnd())) {
+    // The edit control draws its text into the given context in place of the screen's. It
+    // clips the context to its text area, which is undone for whatever is drawn next.
+    CallDefault(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+    SelectClipRgn(dc, nullptr);
+  } else {
+    PaintDisabled(dc, area);
+  }
 }
 
 // The window system's own disabled look is not used: window colour behind grey text. The
@@ -310,7 +326,9 @@ void TGet::PaintDisabled(HDC dc, const RECT& area) const {
     const auto mask = static_cast<char>(SendMessageA(hWnd(), EM_GETPASSWORDCHAR, 0, 0));
     text.assign(text.size(), mask ? mask : '*');
   }
-  SelectGuard font(dc, Font());
+  // The font, colours and alignment set here are put back, for the edit control's next paint.
+  DcState state(dc);
+  SelectObject(dc, Font());
   SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   SetBkColor(dc, GetSysColor(COLOR_WINDOW));
   int x = area.left + kDisabledTextLeft;
@@ -342,7 +360,7 @@ void TGet::AfterLostFocus(HWND hWndNext) {
   loss.toDialogControl = hWndNext && GetParent(hWndNext) == dialog.hWnd();
   loss.dialogVisible = IsWindowVisible(dialog.hWnd()) != 0;
   if (loss.toDialogControl) {
-    const TControl* next = dialog.Control(GetDlgCtrlID(hWndNext));
+    const TControl* next = TControl::FromHandle(hWndNext);
     loss.toCancelButton = next && next->IsCancel();
   }
   if (dialog.Ledger().MayAskValidation(loss)) PostMessageA(hWnd(), kValidateMessage, 0, 0);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kit/core/edit_buffer.h"
+#include "kit/win/back_buffer.h"
 #include "kit/win/handles.h"
 #include "kit/win/tcontrol.h"
 
@@ -100,6 +101,8 @@ class TGet : public TControl {
   void Apply(EditResult result);
   void ShowCaretShape(bool insert);
   Selection GetSelection() const;
+  // The field's picture, for the screen (composed off-screen) and for WM_PRINTCLIENT alike.
+  void PaintContent(HDC dc, const RECT& area);
   void PaintDisabled(HDC dc, const RECT& area) const;
 
   LRESULT OnGetDlgCode();
@@ -115,6 +118,7 @@ class TGet : public TControl {
   LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
   LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
   LRESULT OnPaint();
+  LRESULT OnPrintClient(HDC dc, LPARAM options);
   LRESULT OnValidate();
 
   SetGetBlock bSetGet_;
@@ -122,6 +126,7 @@ class TGet : public TControl {
   std::string cVarName_;
   EditBuffer buffer_;
   Brush brush_;
+  BackBuffer backBuffer_;
   int charHeight_ = 0;
   bool lPassword_ = false;  // ES_PASSWORD, read once the window is taken over
 };

@@ -101,10 +101,7 @@ int TWBrowse::RowCount() const { return aArray_ ? static_cast<int>(aArray_->size
 
 Row TWBrowse::LineOf(int row) {
   drawingRow_ = row;
-  struct Restore {
-    std::optional<int>& row;
-    ~Restore() { row.reset(); }
-  } restore{drawingRow_};
+  const ScopeExit restore([this] { drawingRow_.reset(); });
   return bLine ? bLine(*this) : Row{};
 }
 
@@ -200,6 +197,8 @@ LRESULT TWBrowse::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_PAINT:
       return OnPaint();
+    case WM_PRINTCLIENT:
+      return OnPrintClient(reinterpret_cast<HDC>(wParam), lParam);
     case WM_SETFOCUS:
       return OnFocus(true);
     case WM_KILLFOCUS:
@@ -243,13 +242,26 @@ LRESULT TWBrowse::OnPaint() {
   PaintDc paint(hWnd());
   RECT client;
   GetClientRect(hWnd(), &client);
-  MemoryDc picture(paint.Get(), client.right, client.bottom);
+  BackBuffer::Frame picture(backBuffer_, paint.Get(), client);
+  PaintContent(picture.Get(), client);
+  return 0;
+}
+
+LRESULT TWBrowse::OnPrintClient(HDC dc, LPARAM options) {
+  if (!(options & PRF_CLIENT)) return 0;
+  RECT client;
+  GetClientRect(hWnd(), &client);
+  DcState state(dc);
+  PaintContent(dc, client);
+  return 0;
+}
+
+void TWBrowse::PaintContent(HDC dc, const RECT& client) {
   const int drawingWidth = DrawingWidth(OuterWidth(), GetSystemMetrics(SM_CXVSCROLL));
-  painter_.Paint(hWnd(), picture.Get(), client, drawingWidth, Font(), *model_,
+  painter_.Paint(hWnd(), dc, client, drawingWidth, Font(), *model_,
                  [this](int row) { return LineOf(row); });
   // A repaint during a resize keeps the band where the pointer left it.
-  if (const auto band = model_->Band()) InvertBand(picture.Get(), *band);
-  return 0;
+  if (const auto band = model_->Band()) InvertBand(dc, *band);
 }
 
 LRESULT TWBrowse::OnFocus(bool focused) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/core/browse_model.h"
+#include "kit/win/back_buffer.h"
 #include "kit/win/tcontrol.h"
 #include "kit/win/twbrowse_painter.h"
 #include "kit/win/twbrowse_theme.h"
@@ -62,7 +63,10 @@ class TWBrowse : public TControl {
   void EndGesture();
   bool InClientArea(int x, int y) const;
 
+  // The browse's picture, for the screen (composed off-screen) and for WM_PRINTCLIENT alike.
+  void PaintContent(HDC dc, const RECT& client);
   LRESULT OnPaint();
+  LRESULT OnPrintClient(HDC dc, LPARAM options);
   LRESULT OnFocus(bool focused);
   LRESULT OnKeyDown(WPARAM vk, LPARAM lParam);
   LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
@@ -79,6 +83,7 @@ class TWBrowse : public TControl {
   BrowseColours colours_;
   BrowseTheme theme_;
   BrowsePainter painter_;
+  BackBuffer backBuffer_;
   std::unique_ptr<BrowseModel> model_;
   bool trackingLeave_ = false;
 };

@@ -1,5 +1,7 @@
 #include "kit/win/twbrowse_painter.h"
 
+#include <algorithm>
+
 #include "kit/core/browse_geometry.h"
 
 namespace velmo {
@@ -14,35 +16,73 @@ constexpr int kThemedTextIndent = 4;
 BrowsePainter::BrowsePainter(const BrowseColours& colours, const BrowseTheme& theme)
     : colours_(colours), theme_(theme) {}
 
+// The DC's own brush, selected for the whole paint, takes each colour in turn: no brush is made
+// or deleted per cell, nor selected per rectangle.
 void BrowsePainter::FillRect(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
-  brush_.SetColour(colour);
-  const RECT rect{left, top, right + 1, bottom + 1};
-  ::FillRect(dc, &rect, brush_.Get());
+  SetDCBrushColor(dc, colour);
+  PatBlt(dc, left, top, right + 1 - left, bottom + 1 - top, PATCOPY);
 }
 
 void BrowsePainter::Paint(HWND hwnd, HDC dc, const RECT& client, int drawingWidth, HFONT font,
                           const BrowseModel& model, const RowTexts& rowTexts) {
-  FillRect(dc, client.left, client.top, client.right - 1, client.bottom - 1, colours_.window);
-  SelectGuard selectFont(dc, font);
+  SelectGuard selectBrush(dc, GetStockObject(DC_BRUSH));
+  // The font is left selected: the browse's own off-screen DC keeps it from one paint to the
+  // next, since choosing a font costs more than drawing all the cells.
+  if (GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   const std::vector<BrowseCell> cells = model.Columns().Cells(drawingWidth);
   const int lineHeight = model.LineHeight();
+  // Every line's texts, one Line callback per line in the lines' order, the current row's again.
+  const std::vector<LineDraw> lines = model.FullRepaint();
+  std::vector<std::vector<std::string>> texts;
+  int lastLine = 0;
+  for (const LineDraw& line : lines) {
+    texts.push_back(rowTexts(line.row));
+    lastLine = std::max(lastLine, line.line);
+  }
+  FillBackground(dc, client, cells, LineBottom(lastLine, lineHeight) + 1);
   DrawHeading(hwnd, dc, cells, lineHeight);
   const COLORREF highlight = model.Focused() ? colours_.highlight : kGray;
-  for (const LineDraw& line : model.FullRepaint()) {
-    const std::vector<std::string> texts = rowTexts(line.row);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const LineDraw& line = lines[i];
     if (line.highlighted) {
-      DrawLine(dc, cells, line.line, lineHeight, texts, colours_.highlightText, highlight);
-    } else {
-      DrawLine(dc, cells, line.line, lineHeight, texts, kBlack, colours_.window);
+      DrawLine(dc, cells, line.line, lineHeight, texts[i], colours_.highlightText, highlight);
+    } else if (!Redrawn(lines, i)) {
+      DrawLine(dc, cells, line.line, lineHeight, texts[i], kBlack, colours_.window);
     }
   }
 }
 
-void BrowsePainter::DrawText(HDC dc, const BrowseCell& cell, int indent, int top, int bottom,
+// A line drawn highlighted later covers every pixel of its plain drawing, which is then left
+// out: the picture is composed off-screen, so the result is the same.
+bool BrowsePainter::Redrawn(const std::vector<LineDraw>& lines, size_t index) {
+  for (size_t later = index + 1; later < lines.size(); ++later) {
+    if (lines[later].line == lines[index].line && lines[later].highlighted) return true;
+  }
+  return false;
+}
+
+// The window colour where no line will be drawn: below the last line, and right of the last
+// cell. The lines cover all the rest, their cells laid side by side from x 0. A theme's header
+// items may let what is behind them show, so with visual styles the whole area is filled.
+void BrowsePainter::FillBackground(HDC dc, const RECT& client, const std::vector<BrowseCell>& cells,
+                                   int linesBottom) {
+  if (cells.empty() || theme_.StylesInForce()) linesBottom = client.top;
+  const int cellsRight = cells.empty() ? client.left : cells.back().right + 1;
+  if (linesBottom < client.bottom) {
+    FillRect(dc, client.left, linesBottom, client.right - 1, client.bottom - 1, colours_.window);
+  }
+  if (cellsRight < client.right && linesBottom > client.top) {
+    FillRect(dc, cellsRight, client.top, client.right - 1, linesBottom - 1, colours_.window);
+  }
+}
+
+// The area filled in the background colour and the text drawn over it, clipped to the area, in
+// one call.
+void BrowsePainter::DrawText(HDC dc, const RECT& area, int x, int top, COLORREF back,
                              const std::string& text) {
-  const RECT clip{cell.left, top, cell.right + 1, bottom + 1};
-  ExtTextOutA(dc, cell.left + indent, top, ETO_CLIPPED, &clip, text.data(),
+  SetBkColor(dc, back);
+  ExtTextOutA(dc, x, top, ETO_OPAQUE | ETO_CLIPPED, &area, text.data(),
               static_cast<UINT>(text.size()), nullptr);
 }
 
@@ -54,40 +94,46 @@ void BrowsePainter::DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>
   SetTextColor(dc, kBlack);
   for (const BrowseCell& cell : cells) {
     const std::string heading = BrowseColumns::Heading(cell.column);
+    const RECT whole{cell.left, top, cell.right + 1, bottom + 1};
     const RECT themed{cell.left, top - 1, cell.right + 1, bottom + 1};
     if (theme_.DrawHeaderItem(hwnd, dc, themed)) {
-      DrawText(dc, cell, kThemedTextIndent, top, bottom, heading);
+      ExtTextOutA(dc, cell.left + kThemedTextIndent, top, ETO_CLIPPED, &whole, heading.data(),
+                  static_cast<UINT>(heading.size()), nullptr);
       continue;
     }
-    FillRect(dc, cell.left, top, cell.right, bottom, colours_.btnFace);
-    DrawText(dc, cell, kTextIndent, top, bottom, heading);
-    if (theme_.StylesInForce()) continue;
-    // The black frame runs from the pixel row above the line, so on the heading line only its
-    // sides and bottom show; the raised edge lies just inside it.
+    if (theme_.StylesInForce()) {
+      DrawText(dc, whole, cell.left + kTextIndent, top, colours_.btnFace, heading);
+      continue;
+    }
+    // The cell on the button face inside a black frame that runs from the pixel row above the
+    // line, so on the heading line only its sides and bottom show; just inside the frame, the
+    // raised edge: light along the top and the left, shadow along the bottom and the right.
+    // Drawn from the outside in, each part over the last, with the text clipped to the face.
     const int left = cell.left - 1, right = cell.right;
-    FillRect(dc, left, top - 1, right, top - 1, kBlack);
-    FillRect(dc, left, bottom, right, bottom, kBlack);
-    FillRect(dc, left, top - 1, left, bottom, kBlack);
-    FillRect(dc, right, top - 1, right, bottom, kBlack);
-    FillRect(dc, cell.left, top, right - 1, top, light);
-    FillRect(dc, cell.left, top, cell.left, bottom - 1, light);
-    FillRect(dc, cell.left, bottom - 1, right - 1, bottom - 1, shadow);
-    FillRect(dc, right - 1, top, right - 1, bottom - 1, shadow);
+    FillRect(dc, left, top - 1, right, bottom, kBlack);
+    FillRect(dc, cell.left, top, right - 1, bottom - 1, shadow);
+    FillRect(dc, cell.left, top, right - 2, bottom - 2, light);
+    const RECT face{cell.left + 1, top + 1, right - 1, bottom - 1};
+    DrawText(dc, face, cell.left + kTextIndent, top, colours_.btnFace, heading);
   }
 }
 
+// The cells first, then the grid over them: the horizontal line along the last pixel row runs
+// unbroken under all cells, and each vertical one stands 2 pixels left of its cell.
 void BrowsePainter::DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line,
                              int lineHeight, const std::vector<std::string>& texts,
                              COLORREF text, COLORREF back) {
+  if (cells.empty()) return;
   const int top = LineTop(line, lineHeight), bottom = LineBottom(line, lineHeight);
   SetTextColor(dc, text);
   for (const BrowseCell& cell : cells) {
-    FillRect(dc, cell.left, top, cell.right, bottom, back);
     const size_t index = static_cast<size_t>(cell.column - 1);
-    if (index < texts.size()) DrawText(dc, cell, kTextIndent, top, bottom, texts[index]);
-    FillRect(dc, cell.left - 2, top - 2, cell.left - 2, bottom, kGray);
-    FillRect(dc, cell.left - 2, bottom, cell.right, bottom, kGray);
+    const RECT area{cell.left, top, cell.right + 1, bottom + 1};
+    DrawText(dc, area, cell.left + kTextIndent, top, back,
+             index < texts.size() ? texts[index] : std::string());
   }
+  FillRect(dc, cells.front().left - 2, bottom, cells.back().right, bottom, kGray);
+  for (const BrowseCell& cell : cells) FillRect(dc, cell.left - 2, top - 2, cell.left - 2, bottom, kGray);
 }
 
 }  // namespace velmo

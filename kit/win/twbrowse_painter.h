@@ -34,16 +34,17 @@ class BrowsePainter {
              const BrowseModel& model, const RowTexts& rowTexts);
 
  private:
+  static bool Redrawn(const std::vector<LineDraw>& lines, size_t index);
   void FillRect(HDC dc, int left, int top, int right, int bottom, COLORREF colour);
+  void FillBackground(HDC dc, const RECT& client, const std::vector<BrowseCell>& cells,
+                      int linesBottom);
   void DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>& cells, int lineHeight);
   void DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line, int lineHeight,
                 const std::vector<std::string>& texts, COLORREF text, COLORREF back);
-  void DrawText(HDC dc, const BrowseCell& cell, int indent, int top, int bottom,
-                const std::string& text);
+  void DrawText(HDC dc, const RECT& area, int x, int top, COLORREF back, const std::string& text);
 
   BrowseColours colours_;
   const BrowseTheme& theme_;
-  Brush brush_;
 };
 
 }  // namespace velmo

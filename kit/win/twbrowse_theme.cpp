@@ -26,6 +26,9 @@ bool HasManifestFile() {
 }  // namespace
 
 BrowseTheme::BrowseTheme() {
+  // Without a manifest the styles are never in force, so the module is not even loaded: that
+  // would cost the start-up a library for nothing.
+  if (!HasManifestFile()) return;
   // Loaded at run time, so that the program still starts on a system without it.
   uxtheme_.Reset(LoadLibraryA("uxtheme.dll"));
   if (!uxtheme_) return;
@@ -33,8 +36,7 @@ BrowseTheme::BrowseTheme() {
   close_ = Entry<CloseThemeDataFn>(uxtheme_.Get(), "CloseThemeData");
   draw_ = Entry<DrawThemeBackgroundFn>(uxtheme_.Get(), "DrawThemeBackground");
   active_ = Entry<IsThemeActiveFn>(uxtheme_.Get(), "IsThemeActive");
-  const bool offered = open_ && close_ && draw_ && active_;
-  styles_ = offered && HasManifestFile();
+  styles_ = open_ && close_ && draw_ && active_;
 }
 
 bool BrowseTheme::DrawHeaderItem(HWND hwnd, HDC dc, const RECT& rect) const {

@@ -1,5 +1,6 @@
 // The row browse, control 90: its picture, the current row, sliding and resizing columns,
-// drag gestures and the Line callback, driven by real input and read back from the screen.
+// drag gestures and the Line callback, driven by real input; its pictures are rendered by the
+// browse itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "kit/core/browse_geometry.h"
 #include "kit/win/twbrowse.h"
 #include "tests/win/driver.h"
+#include "tests/win/picture.h"
 
 namespace velmo::test {
 namespace {
@@ -59,14 +61,20 @@ Geometry Measure(Driver& d) {
   });
 }
 
+// The browse's picture as it paints it, rendered into the test's own bitmap.
+Picture Shown(Driver& d) {
+  return d.OnUi([&] { return Rendered(d.Item(kBrowse)); });
+}
+
 int CurrentRow(Driver& d) { return d.OnUi([&] { return d.Control<TWBrowse>(kBrowse).nAt(); }); }
 int Thumb(Driver& d, int bar) { return GetScrollPos(d.Item(kBrowse), bar); }
 
 // The x of every black frame line on the heading's shadow row: one per shown column border.
 std::vector<int> HeadingFrames(Driver& d, const Geometry& g) {
   std::vector<int> frames;
+  const Picture shown = Shown(d);
   for (int x = 0; x < g.client.right; ++x) {
-    if (d.Pixel(kBrowse, x, g.lineHeight - 2) == kBlack) frames.push_back(x);
+    if (shown.At(x, g.lineHeight - 2) == kBlack) frames.push_back(x);
   }
   return frames;
 }
@@ -105,21 +113,21 @@ TEST(Browse, FirstShowDrawsHeadingRowsAndBackground) {
   const Geometry g = Measure(d);
   const COLORREF highlight =
       d.FocusId() == kBrowse ? GetSysColor(COLOR_HIGHLIGHT) : kGray;
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(0)), GetSysColor(COLOR_BTNFACE))
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(0)), GetSysColor(COLOR_BTNFACE))
       << "the heading line lies on the button face";
-  EXPECT_EQ(d.Pixel(kBrowse, 1, 0), GetSysColor(COLOR_BTNHIGHLIGHT))
+  EXPECT_EQ(Shown(d).At(1, 0), GetSysColor(COLOR_BTNHIGHLIGHT))
       << "the raised edge is light along the heading's top";
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(1)), highlight)
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(1)), highlight)
       << "row 1 is current and highlighted in the colour that matches the focus";
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(2)), GetSysColor(COLOR_WINDOW))
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(2)), GetSysColor(COLOR_WINDOW))
       << "row 2 is a data line on the window colour";
-  EXPECT_EQ(d.Pixel(kBrowse, g.widths[0] + 3, LineBottom(2, g.lineHeight)), kGray)
+  EXPECT_EQ(Shown(d).At(g.widths[0] + 3, LineBottom(2, g.lineHeight)), kGray)
       << "a data line's last pixel row is the gray grid";
-  EXPECT_EQ(d.Pixel(kBrowse, g.widths[0] - 2, g.Middle(2)), kGray)
+  EXPECT_EQ(Shown(d).At(g.widths[0] - 2, g.Middle(2)), kGray)
       << "column 2's grid line stands 2 pixels left of its cell";
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(4)), GetSysColor(COLOR_WINDOW))
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(4)), GetSysColor(COLOR_WINDOW))
       << "below the last row only the background shows";
-  EXPECT_EQ(d.Pixel(kBrowse, g.client.right - 1, g.Middle(2)), GetSysColor(COLOR_WINDOW))
+  EXPECT_EQ(Shown(d).At(g.client.right - 1, g.Middle(2)), GetSysColor(COLOR_WINDOW))
       << "column 3 reaches the right edge";
   EXPECT_EQ(HeadingFrames(d, g), ExpectedFrames(g, 1))
       << "the columns are as wide as \"B\" written 4, 4 and 6 times in the browse's font";
@@ -127,7 +135,7 @@ TEST(Browse, FirstShowDrawsHeadingRowsAndBackground) {
   EXPECT_EQ(Thumb(d, SB_HORZ), 1);
 
   FocusButton(d);
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(1)), kGray)
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(1)), kGray)
       << "without the focus the highlight is gray";
 }
 
@@ -139,12 +147,12 @@ TEST(Browse, HighlightFollowsTheFocus) {
   EXPECT_EQ(d.FocusId(), kBrowse) << "a press on a row gives the browse the focus";
   EXPECT_EQ(CurrentRow(d), 2) << "a press on a row's line makes it current";
   EXPECT_EQ(Thumb(d, SB_VERT), 2) << "the vertical thumb stands at the current row";
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(2)), GetSysColor(COLOR_HIGHLIGHT));
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(1)), GetSysColor(COLOR_WINDOW))
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(2)), GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(1)), GetSysColor(COLOR_WINDOW))
       << "the old row is drawn back in the data-line colours";
 
   FocusButton(d);
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(2)), kGray) << "the highlight turns gray at once";
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(2)), kGray) << "the highlight turns gray at once";
 
   d.Click(kBrowse, 10, g.Middle(0));
   EXPECT_EQ(d.FocusId(), kBrowse) << "a press on the heading gives the focus";
@@ -235,7 +243,7 @@ TEST(Browse, SlidingTheColumns) {
     EXPECT_EQ(Thumb(d, SB_HORZ), first) << "Right moves the first shown column, at most 3";
     EXPECT_EQ(HeadingFrames(d, g), ExpectedFrames(g, first)) << "columns from " << first << " on";
   }
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(1)), GetSysColor(COLOR_HIGHLIGHT))
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(1)), GetSysColor(COLOR_HIGHLIGHT))
       << "column 3 alone runs across the whole width";
   EXPECT_EQ(CurrentRow(d), 1) << "sliding keeps the current row";
   for (const int first : {2, 1, 1}) {
@@ -257,7 +265,7 @@ TEST(Browse, DraggingABorderResizesTheColumn) {
   d.Press(kBrowse, border + 1, g.Middle(2));
   EXPECT_EQ(d.FocusId(), kButton) << "a press on a border leaves the focus where it was";
   d.MoveTo(kBrowse, 30, g.Middle(2));
-  EXPECT_EQ(d.Pixel(kBrowse, 30, g.Middle(4)), GetSysColor(COLOR_WINDOW) ^ 0xFFFFFF)
+  EXPECT_EQ(Shown(d).At(30, g.Middle(4)), GetSysColor(COLOR_WINDOW) ^ 0xFFFFFF)
       << "an inverted band follows the pointer over the whole height";
   d.MoveTo(kBrowse, 1, g.Middle(2));
   d.Release(kBrowse, 1, g.Middle(2));
@@ -386,7 +394,7 @@ TEST(Browse, LineCallbackSeesOnlyRowsAndRunsThreeTimesPerRepaint) {
   d.OnUi([&] { d.Control<TWBrowse>(kBrowse).Refresh(); });
   d.Settle();
   EXPECT_EQ(*seen, (std::vector<int>{1, 2, 1})) << "two rows and the highlighted one again";
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(1)), kGray)
+  EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(1)), kGray)
       << "after a refresh the highlight still matches the focus";
   EXPECT_EQ(HeadingFrames(d, g), ExpectedFrames(g, 1)) << "the same columns come back";
 

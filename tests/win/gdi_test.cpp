@@ -2,38 +2,15 @@
 // process's count of live GDI objects where it was.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <winternl.h>
 
+#include "bench/counters.h"
 #include "kit/win/twbrowse.h"
 #include "tests/win/driver.h"
 
 namespace velmo::test {
 namespace {
 
-// GetGuiResources is not implemented under Wine; the process's GDI handle table is counted
-// instead (Wine x64: a table of 24-byte entries at PEB + 0xF8).
-struct GdiEntry {
-  UINT64 object;
-  USHORT pid, lockCount, unique;
-  UCHAR type, flags;
-  UINT64 user;
-};
-
-// GCC 12 takes the segment read inside NtCurrentTeb for an access to an empty array.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-PEB* ProcessBlock() { return NtCurrentTeb()->ProcessEnvironmentBlock; }
-#pragma GCC diagnostic pop
-
-int LiveGdiObjects() {
-  auto* table = *reinterpret_cast<GdiEntry**>(reinterpret_cast<char*>(ProcessBlock()) + 0xF8);
-  if (!table) return -1;
-  int n = 0;
-  for (int i = 0; i < 0x10000; ++i) {
-    if (table[i].type && !(table[i].unique & 0x80)) ++n;  // 0x80: a stock object
-  }
-  return n;
-}
+using bench::LiveGdiObjects;
 
 TEST(Gdi, RepaintsAndFocusChangesLeakNoObjects) {
   Driver d;

@@ -5,6 +5,7 @@
 
 #include "kit/win/tget.h"
 #include "tests/win/driver.h"
+#include "tests/win/picture.h"
 
 namespace velmo::test {
 namespace {
@@ -48,57 +49,24 @@ std::string GetClipboard() {
   return text;
 }
 
-// The field's client area as the screen shows it, and as it is drawn for a reference.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<COLORREF> pixels;
-  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
-};
-
-Picture FromDc(HDC source, int x, int y, int width, int height) {
-  Picture p{width, height, {}};
-  HDC memory = CreateCompatibleDC(source);
-  HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY | CAPTUREBLT);
-  for (int row = 0; row < height; ++row)
-    for (int col = 0; col < width; ++col) p.pixels.push_back(GetPixel(memory, col, row));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  return p;
-}
-
+// The field's client area as the field paints it.
 Picture Shown(Driver& d, int id) {
-  RECT client;
-  GetClientRect(d.Item(id), &client);
-  const POINT at = d.ScreenPoint(id, 0, 0);
-  HDC screen = GetDC(nullptr);
-  Picture p = FromDc(screen, at.x, at.y, client.right, client.bottom);
-  ReleaseDC(nullptr, screen);
-  return p;
+  return d.OnUi([&] { return Rendered(d.Item(id)); });
 }
 
 // The disabled look: window colour over the whole area, grey text 2 across and 1 down.
 Picture DisabledReference(Driver& d, int id, const std::string& text) {
   RECT client;
   GetClientRect(d.Item(id), &client);
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-  HGDIOBJ oldFont = SelectObject(memory, reinterpret_cast<HFONT>(SendMessageA(d.Item(id), WM_GETFONT, 0, 0)));
-  SetTextColor(memory, GetSysColor(COLOR_GRAYTEXT));
-  SetBkColor(memory, GetSysColor(COLOR_WINDOW));
-  ExtTextOutA(memory, 2, 1, ETO_OPAQUE | ETO_CLIPPED, &client, text.c_str(),
+  Canvas canvas(client.right, client.bottom);
+  const HGDIOBJ oldFont = SelectObject(
+      canvas.Get(), reinterpret_cast<HFONT>(SendMessageA(d.Item(id), WM_GETFONT, 0, 0)));
+  SetTextColor(canvas.Get(), GetSysColor(COLOR_GRAYTEXT));
+  SetBkColor(canvas.Get(), GetSysColor(COLOR_WINDOW));
+  ExtTextOutA(canvas.Get(), 2, 1, ETO_OPAQUE | ETO_CLIPPED, &client, text.c_str(),
               static_cast<UINT>(text.size()), nullptr);
-  Picture p = FromDc(memory, 0, 0, client.right, client.bottom);
-  SelectObject(memory, oldFont);
-  SelectObject(memory, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return p;
+  SelectObject(canvas.Get(), oldFont);
+  return canvas.Read();
 }
 
 int Differences(const Picture& a, const Picture& b) {
