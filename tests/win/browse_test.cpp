@@ -1,6 +1,6 @@
 // The row browse, control 90: its picture, the current row, sliding and resizing columns,
 // drag gestures and the Line callback, driven by real input; its pictures are rendered by the
-// browse itself.
+// browse itself and must be what the screen shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,10 +61,8 @@ Geometry Measure(Driver& d) {
   });
 }
 
-// The browse's picture as it paints it, rendered into the test's own bitmap.
-Picture Shown(Driver& d) {
-  return d.OnUi([&] { return Rendered(d.Item(kBrowse)); });
-}
+// The browse's picture as it paints it, and as the screen shows it.
+Picture Shown(Driver& d) { return Shown(d, kBrowse); }
 
 int CurrentRow(Driver& d) { return d.OnUi([&] { return d.Control<TWBrowse>(kBrowse).nAt(); }); }
 int Thumb(Driver& d, int bar) { return GetScrollPos(d.Item(kBrowse), bar); }

@@ -49,10 +49,6 @@ std::string GetClipboard() {
   return text;
 }
 
-// The field's client area as the field paints it.
-Picture Shown(Driver& d, int id) {
-  return d.OnUi([&] { return Rendered(d.Item(id)); });
-}
 
 // The disabled look: window colour over the whole area, grey text 2 across and 1 down.
 Picture DisabledReference(Driver& d, int id, const std::string& text) {

@@ -1,5 +1,9 @@
 #include "tests/win/picture.h"
 
+#include <gtest/gtest.h>
+
+#include "tests/win/driver.h"
+
 namespace velmo::test {
 
 namespace {
@@ -53,6 +57,30 @@ Picture Rendered(HWND control) {
   Canvas canvas(client.right, client.bottom);
   SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Get()), PRF_CLIENT);
   return canvas.Read();
+}
+
+namespace {
+int Differing(const Picture& a, const Picture& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+  return n;
+}
+}  // namespace
+
+Picture Shown(Driver& d, int id) {
+  const Picture rendered = d.OnUi([&] { return Rendered(d.Item(id)); });
+  const POINT at = d.ScreenPoint(id, 0, 0);
+  int differing = 0;
+  for (int waited = 0; waited <= 5000; waited += 5) {
+    const HDC screen = GetDC(nullptr);
+    differing = Differing(rendered, FromDc(screen, at.x, at.y, rendered.width, rendered.height));
+    ReleaseDC(nullptr, screen);
+    if (!differing) return rendered;
+    Sleep(5);
+  }
+  ADD_FAILURE() << "control " << id << ": the screen still differs from what it paints in "
+                << differing << " pixels";
+  return rendered;
 }
 
 }  // namespace velmo::test

@@ -8,6 +8,8 @@
 
 namespace velmo::test {
 
+class Driver;
+
 struct Picture {
   int width = 0, height = 0;
   std::vector<COLORREF> pixels;
@@ -36,5 +38,9 @@ class Canvas {
 Picture FromDc(HDC source, int x, int y, int width, int height);
 // The control's client area as it paints it; call it on the control's thread.
 Picture Rendered(HWND control);
+// The control's picture as it paints it, once the screen shows the same: what it draws must
+// also reach the user, and Wine brings the screen up to date later than the queue empties.
+// A screen that does not come to show it within a few seconds fails the test.
+Picture Shown(Driver& d, int id);
 
 }  // namespace velmo::test
