@@ -29,11 +29,11 @@ void MAIN() {
   int nClr = 0;
 
   aData = {{"One", "Two", "Three"}, {"Four", "Five", "Six"}};  // 1
-  cCod = Space(14);                                              // 2
-  nCan = 0;                                                      // 3
-  nClr = NRGB(0, 255, 255);                                      // 4
-  SetGetColorFocus(nClr);                                        // 5
-  oDlg = TDialog::New("DLG_GENAUT", false, false, false);        // 6
+  cCod = Space(14);                                            // 2
+  nCan = 0;                                                    // 3
+  nClr = NRGB(0, 255, 255);                                    // 4
+  SetGetColorFocus(nClr);                                      // 5
+  oDlg = TDialog::New("DLG_GENAUT", false, false, false);      // 6
 
   // 7. The action reaches the fields, bound later, through the captured variables.
   oBtn = TButton::Redefine(
@@ -50,8 +50,7 @@ void MAIN() {
   oBrw = TWBrowse::Redefine(
       90,
       [&](TWBrowse&) {
-        return Row{aData[oBrw->nAt() - 1][0], aData[oBrw->nAt() - 1][1],
-                   aData[oBrw->nAt() - 1][2]};
+        return Row{aData[oBrw->nAt() - 1][0], aData[oBrw->nAt() - 1][1], aData[oBrw->nAt() - 1][2]};
       },
       oDlg.get(), true);
   oBrw->SetArray(aData);  // 9

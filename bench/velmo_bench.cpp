@@ -50,12 +50,18 @@ Options Parse(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const int value = std::atoi(argv[i + 1]);
     if (value < 1) throw std::runtime_error(std::string("not a count: ") + argv[i + 1]);
-    if (!std::strcmp(argv[i], "--rounds")) options.rounds = value;
-    else if (!std::strcmp(argv[i], "--keys")) options.keys = value;
-    else if (!std::strcmp(argv[i], "--repaints")) options.repaints = value;
-    else if (!std::strcmp(argv[i], "--starts")) options.starts = value;
-    else if (!std::strcmp(argv[i], "--passes")) options.passes = value;
-    else throw std::runtime_error(std::string("unknown option ") + argv[i]);
+    if (!std::strcmp(argv[i], "--rounds"))
+      options.rounds = value;
+    else if (!std::strcmp(argv[i], "--keys"))
+      options.keys = value;
+    else if (!std::strcmp(argv[i], "--repaints"))
+      options.repaints = value;
+    else if (!std::strcmp(argv[i], "--starts"))
+      options.starts = value;
+    else if (!std::strcmp(argv[i], "--passes"))
+      options.passes = value;
+    else
+      throw std::runtime_error(std::string("unknown option ") + argv[i]);
   }
   return options;
 }
@@ -104,7 +110,8 @@ void OpenFields(HWND dialog) {
   FocusOn(GetDlgItem(dialog, kButton));
   SendKey(VK_RETURN);
   Pump();
-  if (GetFocus() != GetDlgItem(dialog, kCode)) throw std::runtime_error("the button opened no field");
+  if (GetFocus() != GetDlgItem(dialog, kCode))
+    throw std::runtime_error("the button opened no field");
 }
 
 // A user's pass: open the fields, type in both, leave them, repaint the dialog.
@@ -114,7 +121,8 @@ void Pass(HWND dialog) {
     SendKey(vk);
     Pump();
   }
-  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWindow(dialog, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   Pump();
 }
 
@@ -206,14 +214,15 @@ void Row(const char* figure, const Series& velmo, const Series& floor, const cha
   const bool ok = ratio <= goal;
   held += ok;
   std::printf("%-32s %7.3f [%.3f-%.3f]  %7.3f [%.3f-%.3f]  %5.2f  <= %.2f %s  (%s)\n", figure,
-              velmo.Median(), velmo.Low(), velmo.High(), floor.Median(), floor.Low(),
-              floor.High(), ratio, goal, ok ? "held" : "MISSED", against);
+              velmo.Median(), velmo.Low(), velmo.High(), floor.Median(), floor.Low(), floor.High(),
+              ratio, goal, ok ? "held" : "MISSED", against);
 }
 
 void Report() {
-  std::printf("velmo benchmark: %d rounds of %d typed characters and %d repaints, %d starts, %d "
-              "passes\n", gOptions.rounds, gOptions.keys, gOptions.repaints, gOptions.starts,
-              gOptions.passes);
+  std::printf(
+      "velmo benchmark: %d rounds of %d typed characters and %d repaints, %d starts, %d "
+      "passes\n",
+      gOptions.rounds, gOptions.keys, gOptions.repaints, gOptions.starts, gOptions.passes);
   std::printf("%-32s %-23s  %-23s  %5s  goal\n", "figure (ms)", "velmo: median [middle half]",
               "floor: median [middle half]", "ratio");
   Row("typed character, code field", gResults.codeVelmo, gResults.codePlain,

@@ -41,14 +41,30 @@ BrowseUpdate BrowseModel::Key(BrowseKey key, bool ctrl, int pageRows) {
   const int page = std::max(1, pageRows);
   BrowseUpdate update;
   switch (key) {
-    case BrowseKey::Up: MoveRowTo(nAt_ - 1, update); break;
-    case BrowseKey::Down: MoveRowTo(nAt_ + 1, update); break;
-    case BrowseKey::Home: MoveRowTo(1, update); break;
-    case BrowseKey::End: MoveRowTo(RowCount(), update); break;
-    case BrowseKey::PageUp: MoveRowTo(ctrl ? 1 : nAt_ - page, update); break;
-    case BrowseKey::PageDown: MoveRowTo(ctrl ? RowCount() : nAt_ + page, update); break;
-    case BrowseKey::Left: SlideTo(columns_.FirstShown() - 1, update); break;
-    case BrowseKey::Right: SlideTo(columns_.FirstShown() + 1, update); break;
+    case BrowseKey::Up:
+      MoveRowTo(nAt_ - 1, update);
+      break;
+    case BrowseKey::Down:
+      MoveRowTo(nAt_ + 1, update);
+      break;
+    case BrowseKey::Home:
+      MoveRowTo(1, update);
+      break;
+    case BrowseKey::End:
+      MoveRowTo(RowCount(), update);
+      break;
+    case BrowseKey::PageUp:
+      MoveRowTo(ctrl ? 1 : nAt_ - page, update);
+      break;
+    case BrowseKey::PageDown:
+      MoveRowTo(ctrl ? RowCount() : nAt_ + page, update);
+      break;
+    case BrowseKey::Left:
+      SlideTo(columns_.FirstShown() - 1, update);
+      break;
+    case BrowseKey::Right:
+      SlideTo(columns_.FirstShown() + 1, update);
+      break;
   }
   return update;
 }
@@ -57,13 +73,26 @@ BrowseUpdate BrowseModel::Wheel(WheelMove move, int pageRows) {
   const int page = std::max(1, pageRows);
   BrowseUpdate update;
   switch (move) {
-    case WheelMove::None: break;
-    case WheelMove::PreviousRow: MoveRowTo(nAt_ - 1, update); break;
-    case WheelMove::NextRow: MoveRowTo(nAt_ + 1, update); break;
-    case WheelMove::PageBack: MoveRowTo(nAt_ - page, update); break;
-    case WheelMove::PageForward: MoveRowTo(nAt_ + page, update); break;
-    case WheelMove::ColumnLeft: SlideTo(columns_.FirstShown() - 1, update); break;
-    case WheelMove::ColumnRight: SlideTo(columns_.FirstShown() + 1, update); break;
+    case WheelMove::None:
+      break;
+    case WheelMove::PreviousRow:
+      MoveRowTo(nAt_ - 1, update);
+      break;
+    case WheelMove::NextRow:
+      MoveRowTo(nAt_ + 1, update);
+      break;
+    case WheelMove::PageBack:
+      MoveRowTo(nAt_ - page, update);
+      break;
+    case WheelMove::PageForward:
+      MoveRowTo(nAt_ + page, update);
+      break;
+    case WheelMove::ColumnLeft:
+      SlideTo(columns_.FirstShown() - 1, update);
+      break;
+    case WheelMove::ColumnRight:
+      SlideTo(columns_.FirstShown() + 1, update);
+      break;
   }
   return update;
 }
@@ -72,15 +101,30 @@ BrowseUpdate BrowseModel::VerticalScroll(ScrollRequest request, int position, in
   const int page = std::max(1, pageRows);
   BrowseUpdate update;
   switch (request) {
-    case ScrollRequest::LineBack: MoveRowTo(nAt_ - 1, update); break;
-    case ScrollRequest::LineForward: MoveRowTo(nAt_ + 1, update); break;
-    case ScrollRequest::PageBack: MoveRowTo(nAt_ - page, update); break;
-    case ScrollRequest::PageForward: MoveRowTo(nAt_ + page, update); break;
-    case ScrollRequest::ThumbPosition: MoveRowTo(position, update); break;
-    case ScrollRequest::ToStart: MoveRowTo(1, update); break;
-    case ScrollRequest::ToEnd: MoveRowTo(RowCount(), update); break;
+    case ScrollRequest::LineBack:
+      MoveRowTo(nAt_ - 1, update);
+      break;
+    case ScrollRequest::LineForward:
+      MoveRowTo(nAt_ + 1, update);
+      break;
+    case ScrollRequest::PageBack:
+      MoveRowTo(nAt_ - page, update);
+      break;
+    case ScrollRequest::PageForward:
+      MoveRowTo(nAt_ + page, update);
+      break;
+    case ScrollRequest::ThumbPosition:
+      MoveRowTo(position, update);
+      break;
+    case ScrollRequest::ToStart:
+      MoveRowTo(1, update);
+      break;
+    case ScrollRequest::ToEnd:
+      MoveRowTo(RowCount(), update);
+      break;
     case ScrollRequest::ThumbTrack:
-    case ScrollRequest::EndScroll: break;
+    case ScrollRequest::EndScroll:
+      break;
   }
   return update;
 }
@@ -88,15 +132,30 @@ BrowseUpdate BrowseModel::VerticalScroll(ScrollRequest request, int position, in
 BrowseUpdate BrowseModel::HorizontalScroll(ScrollRequest request, int position, int outerWidth) {
   BrowseUpdate update;
   switch (request) {
-    case ScrollRequest::LineBack: SlideTo(columns_.FirstShown() - 1, update); break;
-    case ScrollRequest::LineForward: SlideTo(columns_.FirstShown() + 1, update); break;
-    case ScrollRequest::PageBack: SlideTo(columns_.PageLeftTarget(outerWidth), update); break;
-    case ScrollRequest::PageForward: SlideTo(columns_.PageRightTarget(outerWidth), update); break;
-    case ScrollRequest::ThumbPosition: SlideTo(position, update); break;
-    case ScrollRequest::ToStart: SlideTo(1, update); break;
-    case ScrollRequest::ToEnd: SlideTo(columns_.Count(), update); break;
+    case ScrollRequest::LineBack:
+      SlideTo(columns_.FirstShown() - 1, update);
+      break;
+    case ScrollRequest::LineForward:
+      SlideTo(columns_.FirstShown() + 1, update);
+      break;
+    case ScrollRequest::PageBack:
+      SlideTo(columns_.PageLeftTarget(outerWidth), update);
+      break;
+    case ScrollRequest::PageForward:
+      SlideTo(columns_.PageRightTarget(outerWidth), update);
+      break;
+    case ScrollRequest::ThumbPosition:
+      SlideTo(position, update);
+      break;
+    case ScrollRequest::ToStart:
+      SlideTo(1, update);
+      break;
+    case ScrollRequest::ToEnd:
+      SlideTo(columns_.Count(), update);
+      break;
     case ScrollRequest::ThumbTrack:
-    case ScrollRequest::EndScroll: break;
+    case ScrollRequest::EndScroll:
+      break;
   }
   return update;
 }
@@ -125,9 +184,14 @@ PressResult BrowseModel::Press(int x, int y, std::uint32_t tick) {
 BrowseUpdate BrowseModel::MoveGesture(int x, int y, std::uint32_t tick) {
   BrowseUpdate update;
   switch (gesture_.StepTo(LineOfY(y, lineHeight_), tick)) {
-    case LineStep::Down: MoveRowTo(nAt_ + 1, update); break;
-    case LineStep::Up: MoveRowTo(nAt_ - 1, update); break;
-    case LineStep::None: break;
+    case LineStep::Down:
+      MoveRowTo(nAt_ + 1, update);
+      break;
+    case LineStep::Up:
+      MoveRowTo(nAt_ - 1, update);
+      break;
+    case LineStep::None:
+      break;
   }
   const ColumnStep step = gesture_.ColumnTo(columns_.PointerColumn(x));
   if (step != ColumnStep::None) {
@@ -160,9 +224,14 @@ BrowseUpdate BrowseModel::Release(int y, std::uint32_t tick) {
   }
   if (!gesture_.Active()) return update;
   switch (gesture_.Release(LineOfY(y, lineHeight_), tick)) {
-    case Coast::ToFirstRow: MoveRowTo(1, update); break;
-    case Coast::ToLastRow: MoveRowTo(RowCount(), update); break;
-    case Coast::None: break;
+    case Coast::ToFirstRow:
+      MoveRowTo(1, update);
+      break;
+    case Coast::ToLastRow:
+      MoveRowTo(RowCount(), update);
+      break;
+    case Coast::None:
+      break;
   }
   update.repaint = true;
   return update;

@@ -1,5 +1,6 @@
 // Everything the row browse does that needs no window: current row, focus flag, columns, and the
-// answer to keys, wheel, scroll bars and mouse. The window class feeds input in and draws the result.
+// answer to keys, wheel, scroll bars and mouse. The window class feeds input in and draws the
+// result.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,15 @@ enum class BrowseKey { Up, Down, Home, End, PageUp, PageDown, Left, Right };
 
 // A scroll bar's request, the same for both bars: Back is up or left, Forward down or right.
 enum class ScrollRequest {
-  LineBack, LineForward, PageBack, PageForward, ThumbPosition, ThumbTrack, ToStart, ToEnd, EndScroll
+  LineBack,
+  LineForward,
+  PageBack,
+  PageForward,
+  ThumbPosition,
+  ThumbTrack,
+  ToStart,
+  ToEnd,
+  EndScroll
 };
 
 enum class WheelMove { None, PreviousRow, NextRow, PageBack, PageForward, ColumnLeft, ColumnRight };

@@ -25,9 +25,15 @@ DisplayMask::DisplayMask(std::string_view mask) : mask_(mask) {
   }
   for (std::size_t i = 1; i < function_.size(); ++i) {
     switch (function_[i]) {
-      case '!': upper_ = true; break;
-      case 'Z': blankZero_ = true; break;
-      case 'E': exchanged_ = true; break;
+      case '!':
+        upper_ = true;
+        break;
+      case 'Z':
+        blankZero_ = true;
+        break;
+      case 'E':
+        exchanged_ = true;
+        break;
       case 'S': {
         int width = 0;
         while (i + 1 < function_.size() && IsDigit(function_[i + 1])) {
@@ -36,7 +42,8 @@ DisplayMask::DisplayMask(std::string_view mask) : mask_(mask) {
         width_ = width;
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   numeric_ = template_.find('9') != std::string::npos;

@@ -22,9 +22,9 @@ class DisplayMask {
   const std::string& FunctionPart() const { return function_; }
   const std::string& Template() const { return template_; }
 
-  bool UpperCase() const { return upper_; }            // "!"
-  int Width() const { return width_; }                 // "S" with digits; 0 when absent
-  bool BlankWhenZero() const { return blankZero_; }    // "Z"; see Format
+  bool UpperCase() const { return upper_; }                // "!"
+  int Width() const { return width_; }                     // "S" with digits; 0 when absent
+  bool BlankWhenZero() const { return blankZero_; }        // "Z"; see Format
   bool ExchangedSeparators() const { return exchanged_; }  // "E": "." groups digits
 
   // A template with a digit position makes a number field; otherwise the field holds text.

@@ -14,11 +14,16 @@ unsigned char EditBuffer::AnsiUpper(unsigned char c) {
   // division sign in that range, ÿ, and the three letters of the 0x80 row.
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
   switch (c) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // œ
-    case 0x9E: return 0x8E;  // ž
-    case 0xFF: return 0x9F;  // ÿ
-    default: return c;
+    case 0x9A:
+      return 0x8A;  // š
+    case 0x9C:
+      return 0x8C;  // œ
+    case 0x9E:
+      return 0x8E;  // ž
+    case 0xFF:
+      return 0x9F;  // ÿ
+    default:
+      return c;
   }
 }
 
@@ -182,16 +187,29 @@ EditResult EditBuffer::KeyDown(EditKey key, KeyMods mods, Selection selection) {
         result.insertCaret = Settings().insert;
       }
       return result;
-    case EditKey::kV: result.paste = mods.ctrl; break;
-    case EditKey::kC: return mods.ctrl ? Copy(selection) : result;
-    case EditKey::kX: return mods.ctrl ? Cut(selection) : result;
+    case EditKey::kV:
+      result.paste = mods.ctrl;
+      break;
+    case EditKey::kC:
+      return mods.ctrl ? Copy(selection) : result;
+    case EditKey::kX:
+      return mods.ctrl ? Cut(selection) : result;
     case EditKey::kEnter:
-    case EditKey::kDown: result.focus = FocusMove::kNext; break;
-    case EditKey::kTab: result.focus = mods.shift ? FocusMove::kPrevious : FocusMove::kNext; break;
-    case EditKey::kUp: result.focus = FocusMove::kPrevious; break;
-    case EditKey::kEscape: result.closeDialog = true; break;
+    case EditKey::kDown:
+      result.focus = FocusMove::kNext;
+      break;
+    case EditKey::kTab:
+      result.focus = mods.shift ? FocusMove::kPrevious : FocusMove::kNext;
+      break;
+    case EditKey::kUp:
+      result.focus = FocusMove::kPrevious;
+      break;
+    case EditKey::kEscape:
+      result.closeDialog = true;
+      break;
     case EditKey::kPageUp:
-    case EditKey::kPageDown: break;
+    case EditKey::kPageDown:
+      break;
   }
   return result;
 }
@@ -386,7 +404,8 @@ void EditBuffer::RemoveRange(Selection sel) {
 }
 
 std::string EditBuffer::Selected(Selection sel) const {
-  return text_.substr(static_cast<std::size_t>(sel.start), static_cast<std::size_t>(sel.end - sel.start));
+  return text_.substr(static_cast<std::size_t>(sel.start),
+                      static_cast<std::size_t>(sel.end - sel.start));
 }
 
 Selection EditBuffer::Clamp(Selection selection) const {

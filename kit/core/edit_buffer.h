@@ -14,9 +14,23 @@ namespace velmo {
 
 // Keys a field handles on key-down; characters arrive separately through Char.
 enum class EditKey {
-  kLeft, kRight, kUp, kDown, kHome, kEnd, kBack, kDelete, kInsert,
-  kEnter, kTab, kEscape, kPageUp, kPageDown,
-  kC, kV, kX,  // the letter keys, meaningful with Ctrl
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kHome,
+  kEnd,
+  kBack,
+  kDelete,
+  kInsert,
+  kEnter,
+  kTab,
+  kEscape,
+  kPageUp,
+  kPageDown,
+  kC,
+  kV,
+  kX,  // the letter keys, meaningful with Ctrl
 };
 
 struct KeyMods {
@@ -45,16 +59,16 @@ struct EditSettings {
 // caret replace this one's; then text, caret, clipboard, caret shape, bell; focus move or
 // closing the dialog last.
 struct EditResult {
-  std::optional<std::string> text;    // rewrite the control's text with this
-  std::optional<int> caret;           // place the caret here, 1-based (len + 1: after the
-                                      // last character), collapsing any selection
-  bool defaultHandling = false;       // let the edit control's own key handling run as well
-                                      // (Shift with a caret key extends the selection)
-  std::optional<Value> store;         // store this through the Value callback
-  bool reread = false;                // then read the value back and call Reformat
-  bool paste = false;                 // fetch the clipboard's text and call Paste
+  std::optional<std::string> text;       // rewrite the control's text with this
+  std::optional<int> caret;              // place the caret here, 1-based (len + 1: after the
+                                         // last character), collapsing any selection
+  bool defaultHandling = false;          // let the edit control's own key handling run as well
+                                         // (Shift with a caret key extends the selection)
+  std::optional<Value> store;            // store this through the Value callback
+  bool reread = false;                   // then read the value back and call Reformat
+  bool paste = false;                    // fetch the clipboard's text and call Paste
   std::optional<std::string> clipboard;  // put this text on the clipboard
-  std::optional<bool> insertCaret;    // show the wide insert caret (true) or the thin one
+  std::optional<bool> insertCaret;       // show the wide insert caret (true) or the thin one
   bool bell = false;
   FocusMove focus = FocusMove::kNone;
   bool closeDialog = false;

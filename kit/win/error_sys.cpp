@@ -132,8 +132,7 @@ INT_PTR CALLBACK ReportProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const std::string report = ErrorReport(error, ProgramPath());
   WriteLog(report);
   TemplateBuilder t;
-  t.Header(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER |
-               WS_VISIBLE,
+  t.Header(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_VISIBLE,
            3, 300, 150, L"velmo - Error");
   t.Item(ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 6, 6,
          288, 116, kReportId, 0x0081, L"");
@@ -165,7 +164,9 @@ std::string ErrorReport(const Error& error, const std::string& programPath) {
   return report;
 }
 
-void ErrorSys() { SetErrorHandler([](const Error& error) { ShowAndQuit(error); }); }
+void ErrorSys() {
+  SetErrorHandler([](const Error& error) { ShowAndQuit(error); });
+}
 
 void TK_GT() {}
 

@@ -17,8 +17,8 @@ TControl::~TControl() {
 // The user data is read in the process's own memory; a window property would be asked of the
 // window server at every message. Only a window running our procedure holds a control there.
 TControl* TControl::FromHandle(HWND hwnd) {
-  if (!hwnd || GetWindowLongPtrA(hwnd, GWLP_WNDPROC) !=
-                   reinterpret_cast<LONG_PTR>(&TControl::WindowProc)) {
+  if (!hwnd ||
+      GetWindowLongPtrA(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&TControl::WindowProc)) {
     return nullptr;
   }
   return reinterpret_cast<TControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));

@@ -40,10 +40,9 @@ TControl* TDialog::Control(int id) const {
   return nullptr;
 }
 
-void TDialog::Activate(MouseBlock bLClicked, MouseBlock bMoved, PaintBlock bPainted,
-                       bool lCentered, DialogBlock bValid, std::optional<bool> /*lModal*/,
-                       DialogBlock bInit, MouseBlock bRClicked, DialogBlock bWhen,
-                       std::optional<bool> /*lResize16*/) {
+void TDialog::Activate(MouseBlock bLClicked, MouseBlock bMoved, PaintBlock bPainted, bool lCentered,
+                       DialogBlock bValid, std::optional<bool> /*lModal*/, DialogBlock bInit,
+                       MouseBlock bRClicked, DialogBlock bWhen, std::optional<bool> /*lResize16*/) {
   bLClicked_ = std::move(bLClicked);
   bMoved_ = std::move(bMoved);
   bPainted_ = std::move(bPainted);
@@ -163,11 +162,10 @@ void TDialog::Centre() {
   RECT dialog, screen;
   GetWindowRect(hWnd_, &dialog);
   GetWindowRect(GetDesktopWindow(), &screen);
-  const Origin at = CentredOrigin(screen.left, screen.top, screen.right - screen.left,
-                                  screen.bottom - screen.top, dialog.right - dialog.left,
-                                  dialog.bottom - dialog.top);
-  SetWindowPos(hWnd_, nullptr, at.left, at.top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const Origin at =
+      CentredOrigin(screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top,
+                    dialog.right - dialog.left, dialog.bottom - dialog.top);
+  SetWindowPos(hWnd_, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hWnd_, nullptr, TRUE);
 }
 
@@ -237,7 +235,8 @@ INT_PTR TDialog::OnLButtonDown(LPARAM lParam, WPARAM keys) {
     ShowHelpMissing();
     return TRUE;
   }
-  if (bLClicked_) bLClicked_(static_cast<short>(HIWORD(lParam)), static_cast<short>(LOWORD(lParam)), keys);
+  if (bLClicked_)
+    bLClicked_(static_cast<short>(HIWORD(lParam)), static_cast<short>(LOWORD(lParam)), keys);
   return TRUE;
 }
 

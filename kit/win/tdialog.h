@@ -24,8 +24,8 @@ class TDialog {
   using PaintBlock = std::function<void(HDC dc)>;
 
   // The dialog object for the template named; no window exists until Activate.
-  static std::unique_ptr<TDialog> New(std::string resName, bool lVbx = false,
-                                      bool lPixels = false, bool lTransparent = false);
+  static std::unique_ptr<TDialog> New(std::string resName, bool lVbx = false, bool lPixels = false,
+                                      bool lTransparent = false);
   ~TDialog();
   TDialog(const TDialog&) = delete;
   TDialog& operator=(const TDialog&) = delete;

@@ -19,24 +19,42 @@ unsigned char CharUpper1252(unsigned char c) {
 
 std::optional<EditKey> EditKeyFor(WPARAM vk, bool ctrl) {
   switch (vk) {
-    case VK_LEFT: return EditKey::kLeft;
-    case VK_RIGHT: return EditKey::kRight;
-    case VK_UP: return EditKey::kUp;
-    case VK_DOWN: return EditKey::kDown;
-    case VK_HOME: return EditKey::kHome;
-    case VK_END: return EditKey::kEnd;
-    case VK_BACK: return EditKey::kBack;
-    case VK_DELETE: return EditKey::kDelete;
-    case VK_INSERT: return EditKey::kInsert;
-    case VK_RETURN: return EditKey::kEnter;
-    case VK_TAB: return EditKey::kTab;
-    case VK_ESCAPE: return EditKey::kEscape;
-    case VK_PRIOR: return EditKey::kPageUp;
-    case VK_NEXT: return EditKey::kPageDown;
-    case 'C': return ctrl ? std::optional(EditKey::kC) : std::nullopt;
-    case 'V': return ctrl ? std::optional(EditKey::kV) : std::nullopt;
-    case 'X': return ctrl ? std::optional(EditKey::kX) : std::nullopt;
-    default: return std::nullopt;
+    case VK_LEFT:
+      return EditKey::kLeft;
+    case VK_RIGHT:
+      return EditKey::kRight;
+    case VK_UP:
+      return EditKey::kUp;
+    case VK_DOWN:
+      return EditKey::kDown;
+    case VK_HOME:
+      return EditKey::kHome;
+    case VK_END:
+      return EditKey::kEnd;
+    case VK_BACK:
+      return EditKey::kBack;
+    case VK_DELETE:
+      return EditKey::kDelete;
+    case VK_INSERT:
+      return EditKey::kInsert;
+    case VK_RETURN:
+      return EditKey::kEnter;
+    case VK_TAB:
+      return EditKey::kTab;
+    case VK_ESCAPE:
+      return EditKey::kEscape;
+    case VK_PRIOR:
+      return EditKey::kPageUp;
+    case VK_NEXT:
+      return EditKey::kPageDown;
+    case 'C':
+      return ctrl ? std::optional(EditKey::kC) : std::nullopt;
+    case 'V':
+      return ctrl ? std::optional(EditKey::kV) : std::nullopt;
+    case 'X':
+      return ctrl ? std::optional(EditKey::kX) : std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 }  // namespace
@@ -59,8 +77,7 @@ TGet* TGet::Redefine(Args args) {
 }
 
 void TGet::Initiate() {
-  SendMessageA(hWnd(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-               MAKELONG(kMargin, kMargin));
+  SendMessageA(hWnd(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(kMargin, kMargin));
   {
     WindowDc dc(hWnd());
     SelectGuard font(dc.Get(), Font());
@@ -153,8 +170,7 @@ void TGet::ShowCaretShape(bool insert) {
 
 Selection TGet::GetSelection() const {
   DWORD start = 0, end = 0;
-  SendMessageA(hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
+  SendMessageA(hWnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {static_cast<int>(start), static_cast<int>(end)};
 }
 

@@ -26,30 +26,48 @@ void RegisterBrowseClass() {
 
 std::optional<BrowseKey> KeyOf(WPARAM vk) {
   switch (vk) {
-    case VK_UP: return BrowseKey::Up;
-    case VK_DOWN: return BrowseKey::Down;
-    case VK_HOME: return BrowseKey::Home;
-    case VK_END: return BrowseKey::End;
-    case VK_PRIOR: return BrowseKey::PageUp;
-    case VK_NEXT: return BrowseKey::PageDown;
-    case VK_LEFT: return BrowseKey::Left;
-    case VK_RIGHT: return BrowseKey::Right;
-    default: return std::nullopt;
+    case VK_UP:
+      return BrowseKey::Up;
+    case VK_DOWN:
+      return BrowseKey::Down;
+    case VK_HOME:
+      return BrowseKey::Home;
+    case VK_END:
+      return BrowseKey::End;
+    case VK_PRIOR:
+      return BrowseKey::PageUp;
+    case VK_NEXT:
+      return BrowseKey::PageDown;
+    case VK_LEFT:
+      return BrowseKey::Left;
+    case VK_RIGHT:
+      return BrowseKey::Right;
+    default:
+      return std::nullopt;
   }
 }
 
 // SB_LEFT and SB_RIGHT share their values with SB_TOP and SB_BOTTOM.
 ScrollRequest RequestOf(WORD code) {
   switch (code) {
-    case SB_LINEUP: return ScrollRequest::LineBack;
-    case SB_LINEDOWN: return ScrollRequest::LineForward;
-    case SB_PAGEUP: return ScrollRequest::PageBack;
-    case SB_PAGEDOWN: return ScrollRequest::PageForward;
-    case SB_THUMBPOSITION: return ScrollRequest::ThumbPosition;
-    case SB_THUMBTRACK: return ScrollRequest::ThumbTrack;
-    case SB_TOP: return ScrollRequest::ToStart;
-    case SB_BOTTOM: return ScrollRequest::ToEnd;
-    default: return ScrollRequest::EndScroll;
+    case SB_LINEUP:
+      return ScrollRequest::LineBack;
+    case SB_LINEDOWN:
+      return ScrollRequest::LineForward;
+    case SB_PAGEUP:
+      return ScrollRequest::PageBack;
+    case SB_PAGEDOWN:
+      return ScrollRequest::PageForward;
+    case SB_THUMBPOSITION:
+      return ScrollRequest::ThumbPosition;
+    case SB_THUMBTRACK:
+      return ScrollRequest::ThumbTrack;
+    case SB_TOP:
+      return ScrollRequest::ToStart;
+    case SB_BOTTOM:
+      return ScrollRequest::ToEnd;
+    default:
+      return ScrollRequest::EndScroll;
   }
 }
 

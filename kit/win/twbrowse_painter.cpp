@@ -120,9 +120,8 @@ void BrowsePainter::DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>
 
 // The cells first, then the grid over them: the horizontal line along the last pixel row runs
 // unbroken under all cells, and each vertical one stands 2 pixels left of its cell.
-void BrowsePainter::DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line,
-                             int lineHeight, const std::vector<std::string>& texts,
-                             COLORREF text, COLORREF back) {
+void BrowsePainter::DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line, int lineHeight,
+                             const std::vector<std::string>& texts, COLORREF text, COLORREF back) {
   if (cells.empty()) return;
   const int top = LineTop(line, lineHeight), bottom = LineBottom(line, lineHeight);
   SetTextColor(dc, text);
@@ -133,7 +132,8 @@ void BrowsePainter::DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int l
              index < texts.size() ? texts[index] : std::string());
   }
   FillRect(dc, cells.front().left - 2, bottom, cells.back().right, bottom, kGray);
-  for (const BrowseCell& cell : cells) FillRect(dc, cell.left - 2, top - 2, cell.left - 2, bottom, kGray);
+  for (const BrowseCell& cell : cells)
+    FillRect(dc, cell.left - 2, top - 2, cell.left - 2, bottom, kGray);
 }
 
 }  // namespace velmo

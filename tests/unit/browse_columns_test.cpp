@@ -41,7 +41,10 @@ TEST(BrowseColumns, CellsRunFromTheFirstShownColumnAndTheLastReachesTheDrawingWi
   };
   const std::vector<Case> cases{
       {1, 200, {{1, 0, 29}, {2, 30, 69}, {3, 70, 200}}, "the last cell is stretched to the right"},
-      {1, 100, {{1, 0, 29}, {2, 30, 69}, {3, 70, 100}}, "the last cell is cut at the drawing width"},
+      {1,
+       100,
+       {{1, 0, 29}, {2, 30, 69}, {3, 70, 100}},
+       "the last cell is cut at the drawing width"},
       {1, 60, {{1, 0, 29}, {2, 30, 60}}, "a cell is cut and the next one lies beyond"},
       {1, 69, {{1, 0, 29}, {2, 30, 69}}, "a column starting past the drawing width is not drawn"},
       {1, 70, {{1, 0, 29}, {2, 30, 69}, {3, 70, 70}}, "a column starting at the drawing width is"},
@@ -60,9 +63,20 @@ TEST(BrowseColumns, BordersAreHitWithinOnePixel) {
     std::optional<int> column;
   };
   const std::vector<Case> cases{
-      {1, 0, std::nullopt}, {1, 28, std::nullopt}, {1, 29, 1}, {1, 30, 1}, {1, 31, 1},
-      {1, 32, std::nullopt}, {1, 69, 2}, {1, 71, 2}, {1, 119, 3}, {1, 121, 3},
-      {1, 122, std::nullopt}, {2, 30, std::nullopt}, {2, 40, 2}, {2, 90, 3},
+      {1, 0, std::nullopt},
+      {1, 28, std::nullopt},
+      {1, 29, 1},
+      {1, 30, 1},
+      {1, 31, 1},
+      {1, 32, std::nullopt},
+      {1, 69, 2},
+      {1, 71, 2},
+      {1, 119, 3},
+      {1, 121, 3},
+      {1, 122, std::nullopt},
+      {2, 30, std::nullopt},
+      {2, 40, 2},
+      {2, 90, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ColumnsFrom({30, 40, 50}, c.firstShown).BorderAt(c.x), c.column)
@@ -139,9 +153,11 @@ TEST(BrowseColumns, TrackClicksRightAndLeftOfTheThumb) {
   for (const Case& c : cases) {
     const BrowseColumns columns = ColumnsFrom(c.widths, c.firstShown);
     EXPECT_EQ(columns.PageRightTarget(c.outerWidth), c.right)
-        << "right of the thumb from " << c.firstShown << " at width " << c.outerWidth << ": " << c.why;
+        << "right of the thumb from " << c.firstShown << " at width " << c.outerWidth << ": "
+        << c.why;
     EXPECT_EQ(columns.PageLeftTarget(c.outerWidth), c.left)
-        << "left of the thumb from " << c.firstShown << " at width " << c.outerWidth << ": " << c.why;
+        << "left of the thumb from " << c.firstShown << " at width " << c.outerWidth << ": "
+        << c.why;
   }
 }
 

@@ -12,7 +12,8 @@ TEST(BrowseGeometry, LinesStackFromTheHeadingDown) {
     int y;
     int line;
   };
-  for (const Case c : {Case{0, 0}, {13, 0}, {14, 1}, {27, 1}, {28, 2}, {-1, -1}, {-14, -1}, {-15, -2}}) {
+  for (const Case c :
+       {Case{0, 0}, {13, 0}, {14, 1}, {27, 1}, {28, 2}, {-1, -1}, {-14, -1}, {-15, -2}}) {
     EXPECT_EQ(LineOfY(c.y, height), c.line) << "y " << c.y << " lies on line " << c.line;
   }
   EXPECT_EQ(LineTop(2, height), 28) << "line k starts at k x height";

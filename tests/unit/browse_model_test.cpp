@@ -45,23 +45,24 @@ TEST_F(BrowseModelTest, KeysMoveTheCurrentRowWithinItsBounds) {
     int to;
   };
   const std::vector<Case> cases{
-      {2, 1, BrowseKey::Up, false, 1},       {2, 2, BrowseKey::Up, false, 1},
-      {2, 2, BrowseKey::Up, true, 1},        {2, 1, BrowseKey::Down, false, 2},
-      {2, 2, BrowseKey::Down, false, 2},     {2, 1, BrowseKey::End, false, 2},
-      {2, 2, BrowseKey::End, false, 2},      {2, 2, BrowseKey::Home, false, 1},
-      {2, 2, BrowseKey::PageUp, false, 1},   {2, 1, BrowseKey::PageDown, false, 2},
-      {2, 2, BrowseKey::PageUp, true, 1},    {2, 1, BrowseKey::PageDown, true, 2},
-      {20, 15, BrowseKey::PageUp, false, 6}, {20, 5, BrowseKey::PageDown, false, 14},
-      {20, 15, BrowseKey::PageUp, true, 1},  {20, 5, BrowseKey::PageDown, true, 20},
+      {2, 1, BrowseKey::Up, false, 1},          {2, 2, BrowseKey::Up, false, 1},
+      {2, 2, BrowseKey::Up, true, 1},           {2, 1, BrowseKey::Down, false, 2},
+      {2, 2, BrowseKey::Down, false, 2},        {2, 1, BrowseKey::End, false, 2},
+      {2, 2, BrowseKey::End, false, 2},         {2, 2, BrowseKey::Home, false, 1},
+      {2, 2, BrowseKey::PageUp, false, 1},      {2, 1, BrowseKey::PageDown, false, 2},
+      {2, 2, BrowseKey::PageUp, true, 1},       {2, 1, BrowseKey::PageDown, true, 2},
+      {20, 15, BrowseKey::PageUp, false, 6},    {20, 5, BrowseKey::PageDown, false, 14},
+      {20, 15, BrowseKey::PageUp, true, 1},     {20, 5, BrowseKey::PageDown, true, 20},
       {20, 15, BrowseKey::PageDown, false, 20}, {20, 5, BrowseKey::PageUp, false, 1},
-      {2, 1, BrowseKey::Left, false, 1},     {2, 2, BrowseKey::Right, false, 2},
+      {2, 1, BrowseKey::Left, false, 1},        {2, 2, BrowseKey::Right, false, 2},
   };
   for (const Case& c : cases) {
     rows = c.rowCount;
     MakeCurrent(c.from);
     const BrowseUpdate update = model.Key(c.key, c.ctrl, kPage);
-    EXPECT_EQ(model.nAt(), c.to) << "key " << static_cast<int>(c.key) << (c.ctrl ? " with Ctrl" : "")
-                                 << " from row " << c.from << " of " << c.rowCount;
+    EXPECT_EQ(model.nAt(), c.to) << "key " << static_cast<int>(c.key)
+                                 << (c.ctrl ? " with Ctrl" : "") << " from row " << c.from << " of "
+                                 << c.rowCount;
     EXPECT_EQ(update.previousRow, c.to == c.from ? std::nullopt : std::optional<int>(c.from))
         << "the old row is reported only when the row changed";
   }

@@ -57,10 +57,12 @@ TEST(DisplayMaskTest, FormatsTheSampleQuantities) {
     EXPECT_EQ(focus.Format(Value(row.value)), row.focused)
         << row.value << ": six places, right-aligned, no separator";
     EXPECT_EQ(full.Format(Value(row.value)), row.full)
-        << row.value << ": seven places, \".\" only with a digit to its left, "
-                        "a minus sign moves into the separator place";
+        << row.value
+        << ": seven places, \".\" only with a digit to its left, "
+           "a minus sign moves into the separator place";
   }
-  EXPECT_EQ(full.Format(Value(-123)).find('-'), 3u) << "the minus sign moves into the separator place";
+  EXPECT_EQ(full.Format(Value(-123)).find('-'), 3u)
+      << "the minus sign moves into the separator place";
   EXPECT_EQ(full.Format(Value(0)), Blanks(6) + "0") << "\"Z\" never blanks a zero";
 }
 
@@ -87,7 +89,8 @@ TEST(DisplayMaskTest, CodeTextUpperCasesOnlyAsciiLetters) {
   const std::string accented = "\xE9z" + Blanks(12);
   EXPECT_EQ(code.Format(Value(accented)), "\xE9Z" + Blanks(12))
       << "formatting turns only a to z to capitals";
-  EXPECT_EQ(code.Read("aB c" + Blanks(10)), Value("aB c" + Blanks(10))) << "a text reads back unchanged";
+  EXPECT_EQ(code.Read("aB c" + Blanks(10)), Value("aB c" + Blanks(10)))
+      << "a text reads back unchanged";
 }
 
 struct ReadRow {

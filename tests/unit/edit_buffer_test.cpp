@@ -15,7 +15,9 @@ constexpr const char* kCodeMask = "@!S12";
 constexpr const char* kQuantityMask = "@EZ 999,999";
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Code(const std::string& start) { return start + Blanks(14 - static_cast<int>(start.size())); }
+std::string Code(const std::string& start) {
+  return start + Blanks(14 - static_cast<int>(start.size()));
+}
 
 // Plays the part of the Win32 adapter: applies each result the way the entry field does,
 // with the field's variable behind its Value callback and a clipboard of its own.
@@ -100,19 +102,32 @@ class Field {
 
   static const std::map<std::string, std::pair<EditKey, KeyMods>>& Keys() {
     static const std::map<std::string, std::pair<EditKey, KeyMods>> keys = {
-        {"Left", {EditKey::kLeft, {}}},         {"Right", {EditKey::kRight, {}}},
-        {"Home", {EditKey::kHome, {}}},         {"End", {EditKey::kEnd, {}}},
-        {"CLeft", {EditKey::kLeft, {false, true}}}, {"CRight", {EditKey::kRight, {false, true}}},
-        {"SLeft", {EditKey::kLeft, {true, false}}}, {"SRight", {EditKey::kRight, {true, false}}},
-        {"SHome", {EditKey::kHome, {true, false}}}, {"SEnd", {EditKey::kEnd, {true, false}}},
-        {"Back", {EditKey::kBack, {}}},         {"Del", {EditKey::kDelete, {}}},
-        {"SDel", {EditKey::kDelete, {true, false}}}, {"Ins", {EditKey::kInsert, {}}},
-        {"SIns", {EditKey::kInsert, {true, false}}}, {"CIns", {EditKey::kInsert, {false, true}}},
-        {"CtrlC", {EditKey::kC, {false, true}}}, {"CtrlV", {EditKey::kV, {false, true}}},
-        {"CtrlX", {EditKey::kX, {false, true}}}, {"Tab", {EditKey::kTab, {}}},
-        {"STab", {EditKey::kTab, {true, false}}}, {"Enter", {EditKey::kEnter, {}}},
-        {"Up", {EditKey::kUp, {}}},             {"Down", {EditKey::kDown, {}}},
-        {"Esc", {EditKey::kEscape, {}}},        {"PgUp", {EditKey::kPageUp, {}}},
+        {"Left", {EditKey::kLeft, {}}},
+        {"Right", {EditKey::kRight, {}}},
+        {"Home", {EditKey::kHome, {}}},
+        {"End", {EditKey::kEnd, {}}},
+        {"CLeft", {EditKey::kLeft, {false, true}}},
+        {"CRight", {EditKey::kRight, {false, true}}},
+        {"SLeft", {EditKey::kLeft, {true, false}}},
+        {"SRight", {EditKey::kRight, {true, false}}},
+        {"SHome", {EditKey::kHome, {true, false}}},
+        {"SEnd", {EditKey::kEnd, {true, false}}},
+        {"Back", {EditKey::kBack, {}}},
+        {"Del", {EditKey::kDelete, {}}},
+        {"SDel", {EditKey::kDelete, {true, false}}},
+        {"Ins", {EditKey::kInsert, {}}},
+        {"SIns", {EditKey::kInsert, {true, false}}},
+        {"CIns", {EditKey::kInsert, {false, true}}},
+        {"CtrlC", {EditKey::kC, {false, true}}},
+        {"CtrlV", {EditKey::kV, {false, true}}},
+        {"CtrlX", {EditKey::kX, {false, true}}},
+        {"Tab", {EditKey::kTab, {}}},
+        {"STab", {EditKey::kTab, {true, false}}},
+        {"Enter", {EditKey::kEnter, {}}},
+        {"Up", {EditKey::kUp, {}}},
+        {"Down", {EditKey::kDown, {}}},
+        {"Esc", {EditKey::kEscape, {}}},
+        {"PgUp", {EditKey::kPageUp, {}}},
         {"PgDn", {EditKey::kPageDown, {}}},
     };
     return keys;
@@ -150,14 +165,20 @@ TEST_F(EditBufferTest, QuantityTyping) {
       {0, ".", Blanks(5) + "0", 7, 1, 0, "a full stop in an untouched field blanks it to 0"},
       {0, "3,", Blanks(5) + "3", 7, 1, 3, "a comma acts as a full stop"},
       {0, "a", Blanks(5) + "0", 1, 0, 0, "a letter changes nothing"},
-      {1234, "{Click4}{Release}x", "  1234", 1, 0, 1234, "a rejected letter sends an untouched caret to 1"},
+      {1234, "{Click4}{Release}x", "  1234", 1, 0, 1234,
+       "a rejected letter sends an untouched caret to 1"},
       {1234, "{Right}{Right}x", "  1234", 3, 0, 1234, "a rejected letter keeps an edited caret"},
-      {1234, "{Click4}{Release}9", "9" + Blanks(5), 2, 0, 9, "a click leaves the first key clearing the field"},
-      {0, "{Click3}{Release}5", "5" + Blanks(5), 2, 0, 5, "releasing over a \"0\" puts the caret at 1"},
-      {0, "{End}12", Blanks(5) + "0", 7, 0, 0, "after End the caret is past the end: digits ignored"},
+      {1234, "{Click4}{Release}9", "9" + Blanks(5), 2, 0, 9,
+       "a click leaves the first key clearing the field"},
+      {0, "{Click3}{Release}5", "5" + Blanks(5), 2, 0, 5,
+       "releasing over a \"0\" puts the caret at 1"},
+      {0, "{End}12", Blanks(5) + "0", 7, 0, 0,
+       "after End the caret is past the end: digits ignored"},
       {0, "{End}12{Home}3", "3    0", 2, 0, 30, "Home brings the caret back"},
-      {0, "{End}{Left}4", Blanks(5) + "4", 7, 1, 4, "Left brings the caret back onto the last place"},
-      {0, "{End}1{Back}7", Blanks(5) + "7", 7, 1, 7, "Backspace past the end removes the last character"},
+      {0, "{End}{Left}4", Blanks(5) + "4", 7, 1, 4,
+       "Left brings the caret back onto the last place"},
+      {0, "{End}1{Back}7", Blanks(5) + "7", 7, 1, 7,
+       "Backspace past the end removes the last character"},
       {12, "{Right}7", " 7  12", 3, 0, 712, "Right clears the clear-on-first-key flag"},
       {12, "{SHome}7", "7" + Blanks(5), 2, 0, 7, "Shift+Home keeps the clear-on-first-key flag"},
       {12, "{Back}5", "5   12", 2, 0, 512, "Backspace at 1 does nothing but clears the flag"},
@@ -218,8 +239,10 @@ TEST_F(EditBufferTest, CodeTypingAndKeys) {
       {full, "{End}{Back}", "ABCDEFGHIJKLM ", 14, 0, "Backspace past the end removes the last one"},
       {full, "{End}{Del}", full, 15, 0, "Delete past the end does nothing"},
       {full, "{Click13}{Right}", full, 15, 0, "Right on the last position moves the visible caret"},
-      {full, "{Click13}{Right}x", "ABCDEFGHIJKLMX", 15, 1, "... but typing still replaces the last one"},
-      {full, "{Click13}{Right}{Back}", "ABCDEFGHIJKLN ", 13, 0, "... and Backspace removes the one before"},
+      {full, "{Click13}{Right}x", "ABCDEFGHIJKLMX", 15, 1,
+       "... but typing still replaces the last one"},
+      {full, "{Click13}{Right}{Back}", "ABCDEFGHIJKLN ", 13, 0,
+       "... and Backspace removes the one before"},
       {words, "{Click3}{Back}", Code("ABCD  EF"), 3, 0, "Backspace removes the character before"},
       {words, "{Click3}{Del}", Code("AB D  EF"), 4, 0, "Delete removes the character at the caret"},
       {words, "{Home}{Back}", words, 1, 0, "Backspace at 1 does nothing"},
@@ -238,7 +261,8 @@ TEST_F(EditBufferTest, CodeTypingAndKeys) {
       {words, "{Home}{CRight}", words, 4, 0, "Ctrl+Right to the next word"},
       {words, "{Click2}{CRight}", words, 4, 0, "Ctrl+Right from blanks to the next word"},
       {words, "{Click4}{CRight}", words, 8, 0, "Ctrl+Right over two blanks"},
-      {words, "{Click7}{CRight}", words, 15, 0, "Ctrl+Right with only blanks after goes to the end"},
+      {words, "{Click7}{CRight}", words, 15, 0,
+       "Ctrl+Right with only blanks after goes to the end"},
       {words, "{Click7}{CRight}x", words, 15, 0, "... where typing is ignored as after End"},
       {words, "{PgUp}{PgDn}", words, 1, 0, "Page Up and Page Down do nothing"},
   };
@@ -271,7 +295,8 @@ TEST_F(EditBufferTest, CodeStoresOnLeavingOnlyWhenChanged) {
   Field lower(kCodeMask, Value(Code("ab")));
   lower.Focus();
   lower.Leave();
-  EXPECT_EQ(lower.var, Value(Code("AB"))) << "a text that differs from the starting value is stored";
+  EXPECT_EQ(lower.var, Value(Code("AB")))
+      << "a text that differs from the starting value is stored";
 }
 
 TEST_F(EditBufferTest, CodeComesBackToItsCaret) {
@@ -298,9 +323,9 @@ TEST_F(EditBufferTest, UpperCasingIsInjected) {
 
 TEST_F(EditBufferTest, AnsiUpperFollowsCodePage1252) {
   const std::pair<unsigned char, unsigned char> pairs[] = {
-      {'a', 'A'}, {'z', 'Z'},   {'A', 'A'},   {'1', '1'},   {0xE9, 0xC9}, {0xE0, 0xC0}, {0xFE, 0xDE},
-      {0xF1, 0xD1}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}, {0xF7, 0xF7}, {0xDF, 0xDF},
-      {0xB5, 0xB5}, {0xC9, 0xC9},
+      {'a', 'A'},   {'z', 'Z'},   {'A', 'A'},   {'1', '1'},   {0xE9, 0xC9}, {0xE0, 0xC0},
+      {0xFE, 0xDE}, {0xF1, 0xD1}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F},
+      {0xF7, 0xF7}, {0xDF, 0xDF}, {0xB5, 0xB5}, {0xC9, 0xC9},
   };
   for (const auto& [small, capital] : pairs) {
     EXPECT_EQ(EditBuffer::AnsiUpper(small), capital) << "character " << int(small);
@@ -335,10 +360,11 @@ TEST_F(EditBufferTest, KeysThatMoveTheFocusOrCloseTheDialog) {
 
 TEST_F(EditBufferTest, WhichKeysClearTheFirstKeyFlag) {
   const std::pair<const char*, bool> cases[] = {
-      {"{Left}", true},  {"{Right}", true},  {"{CLeft}", true}, {"{CRight}", true},
-      {"{SLeft}", true}, {"{SRight}", true}, {"{Home}", true},  {"{End}", true},
-      {"{Del}", true},   {"{Back}", true},   {"{SHome}", false}, {"{SEnd}", false},
-      {"{Ins}", false},  {"{PgUp}", false},  {"{Click3}{Release}", false},
+      {"{Left}", true},   {"{Right}", true},  {"{CLeft}", true},
+      {"{CRight}", true}, {"{SLeft}", true},  {"{SRight}", true},
+      {"{Home}", true},   {"{End}", true},    {"{Del}", true},
+      {"{Back}", true},   {"{SHome}", false}, {"{SEnd}", false},
+      {"{Ins}", false},   {"{PgUp}", false},  {"{Click3}{Release}", false},
   };
   for (const auto& [script, clears] : cases) {
     SetUp();
@@ -368,11 +394,13 @@ TEST_F(EditBufferTest, InsertModeIsProgramWide) {
   EXPECT_EQ(code.insertCaret, std::optional<bool>(true)) << "Insert shows the wide caret";
   code.Leave();
   quantity.Focus();
-  EXPECT_EQ(quantity.insertCaret, std::optional<bool>(true)) << "the other field gains the focus in insert mode";
+  EXPECT_EQ(quantity.insertCaret, std::optional<bool>(true))
+      << "the other field gains the focus in insert mode";
   quantity.Run("{Home}9");
   EXPECT_EQ(quantity.buf.Text(), "9    1") << "and inserts";
   quantity.Run("{Ins}");
-  EXPECT_EQ(quantity.insertCaret, std::optional<bool>(false)) << "Insert again gives the thin caret";
+  EXPECT_EQ(quantity.insertCaret, std::optional<bool>(false))
+      << "Insert again gives the thin caret";
   EXPECT_FALSE(EditBuffer::Settings().insert);
 }
 
@@ -380,8 +408,8 @@ struct SelectionCase {
   const char* mask;
   Value start;
   std::string script;
-  Value stored;       // stored at once by the deletion
-  std::string text;   // afterwards
+  Value stored;      // stored at once by the deletion
+  std::string text;  // afterwards
   int caret;
   bool clearOnKey;
   const char* why;
@@ -389,14 +417,14 @@ struct SelectionCase {
 
 TEST_F(EditBufferTest, DeletingASelection) {
   const SelectionCase cases[] = {
-      {kCodeMask, Value(Code("ABCDEFGH")), "{Sel2-5}{Del}", Value(Code("ABFGH")), Code("ABFGH"), 3, false,
-       "Delete removes the selection, blanks fill the end"},
-      {kCodeMask, Value(Code("ABCDEFGH")), "{Sel2-5}{Back}", Value(Code("ABFGH")), Code("ABFGH"), 3, false,
-       "Backspace removes the selection"},
-      {kCodeMask, Value(Code("ABCDEFGH")), "{Sel2-5}x", Value(Code("ABFGH")), Code("ABXGH"), 4, false,
-       "a typed character replaces the one that moved to the selection's start"},
-      {kCodeMask, Value(Code("ABCDEFGH")), "{Ins}{Sel2-5}x", Value(Code("ABFGH")), Code("ABXFGH"), 4, false,
-       "in insert mode it is inserted there"},
+      {kCodeMask, Value(Code("ABCDEFGH")), "{Sel2-5}{Del}", Value(Code("ABFGH")), Code("ABFGH"), 3,
+       false, "Delete removes the selection, blanks fill the end"},
+      {kCodeMask, Value(Code("ABCDEFGH")), "{Sel2-5}{Back}", Value(Code("ABFGH")), Code("ABFGH"), 3,
+       false, "Backspace removes the selection"},
+      {kCodeMask, Value(Code("ABCDEFGH")), "{Sel2-5}x", Value(Code("ABFGH")), Code("ABXGH"), 4,
+       false, "a typed character replaces the one that moved to the selection's start"},
+      {kCodeMask, Value(Code("ABCDEFGH")), "{Ins}{Sel2-5}x", Value(Code("ABFGH")), Code("ABXFGH"),
+       4, false, "in insert mode it is inserted there"},
       {kQuantityMask, Value(123456), "{Sel1-3}{Del}", Value(1456), "  1456", 2, true,
        "the quantity is re-formatted from the stored value and starts afresh"},
       {kQuantityMask, Value(123456), "{Sel0-6}{Back}", Value(0), Blanks(5) + "0", 1, true,
@@ -438,17 +466,19 @@ TEST_F(EditBufferTest, Clipboard) {
        "the last position takes each further character"},
       {kQuantityMask, Value(0), "xy", "{Paste}", Blanks(5) + "0", Value(0), 1, "xy",
        "nothing accepted: the text stays and is stored"},
-      {kCodeMask, Value(Code("ABC")), "xyz", "{Click12}{Paste}", Code("ABC") .substr(0, 12) + "XZ",
-       Value(Code("ABC").substr(0, 12) + "XZ"), 14, "xyz", "a paste longer than the room left does not spill"},
+      {kCodeMask, Value(Code("ABC")), "xyz", "{Click12}{Paste}", Code("ABC").substr(0, 12) + "XZ",
+       Value(Code("ABC").substr(0, 12) + "XZ"), 14, "xyz",
+       "a paste longer than the room left does not spill"},
       {kCodeMask, Value(Code("")), "ab\r\n", "{CtrlV}", Code("AB"), Value(Code("AB")), 3, "ab\r\n",
        "a copied line's break is no character of the field"},
-      {kCodeMask, Value(Code("ABCDEF")), "x", "{Sel1-3}{CtrlV}", Code("XBCDEF"), Value(Code("XBCDEF")), 2, "x",
-       "a paste does not delete the selection first"},
-      {kCodeMask, Value(Code("ABCDEF")), "", "{Sel1-3}{CtrlX}", Code("ADEF"), Value(Code("ADEF")), 2, "BC",
-       "cut removes the selection and stores"},
-      {kCodeMask, Value(Code("ABCDEF")), "", "{Sel1-3}{SDel}", Code("ADEF"), Value(Code("ADEF")), 2, "BC",
-       "Shift+Delete with a selection cuts"},
-      {kQuantityMask, Value(1234), "", "{Sel2-4}{CtrlX}", "  34  ", Value(34), 3, "12", "cut in the quantity"},
+      {kCodeMask, Value(Code("ABCDEF")), "x", "{Sel1-3}{CtrlV}", Code("XBCDEF"),
+       Value(Code("XBCDEF")), 2, "x", "a paste does not delete the selection first"},
+      {kCodeMask, Value(Code("ABCDEF")), "", "{Sel1-3}{CtrlX}", Code("ADEF"), Value(Code("ADEF")),
+       2, "BC", "cut removes the selection and stores"},
+      {kCodeMask, Value(Code("ABCDEF")), "", "{Sel1-3}{SDel}", Code("ADEF"), Value(Code("ADEF")), 2,
+       "BC", "Shift+Delete with a selection cuts"},
+      {kQuantityMask, Value(1234), "", "{Sel2-4}{CtrlX}", "  34  ", Value(34), 3, "12",
+       "cut in the quantity"},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -504,9 +534,9 @@ TEST_F(EditBufferTest, InvariantsHoldUnderAnyInput) {
   std::mt19937 rng(20240);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   const std::string alphabet = "0123456789-+.,abcXYZ \xE9\xFF!";
-  const EditKey keys[] = {EditKey::kLeft,  EditKey::kRight,  EditKey::kHome,   EditKey::kEnd,
-                          EditKey::kBack,  EditKey::kDelete, EditKey::kInsert, EditKey::kC,
-                          EditKey::kV,     EditKey::kX,      EditKey::kPageUp, EditKey::kTab};
+  const EditKey keys[] = {EditKey::kLeft, EditKey::kRight,  EditKey::kHome,   EditKey::kEnd,
+                          EditKey::kBack, EditKey::kDelete, EditKey::kInsert, EditKey::kC,
+                          EditKey::kV,    EditKey::kX,      EditKey::kPageUp, EditKey::kTab};
   Field code(kCodeMask, Value(Blanks(14)));
   Field quantity(kQuantityMask, Value(0));
   for (int step = 0; step < 40000; ++step) {
@@ -521,14 +551,16 @@ TEST_F(EditBufferTest, InvariantsHoldUnderAnyInput) {
     switch (pick(6)) {
       case 0:
       case 1:
-        r = f.Apply(f.buf.Char(static_cast<unsigned char>(alphabet[pick(static_cast<int>(alphabet.size()))]), sel));
+        r = f.Apply(f.buf.Char(
+            static_cast<unsigned char>(alphabet[pick(static_cast<int>(alphabet.size()))]), sel));
         break;
       case 2:
         r = f.Apply(f.buf.KeyDown(keys[pick(12)], {pick(2) == 0, pick(3) == 0}, sel));
         break;
       case 3:
         f.clipboard.clear();
-        for (int n = pick(10); n > 0; --n) f.clipboard += alphabet[pick(static_cast<int>(alphabet.size()))];
+        for (int n = pick(10); n > 0; --n)
+          f.clipboard += alphabet[pick(static_cast<int>(alphabet.size()))];
         r = f.Apply(f.buf.Paste(f.clipboard));
         break;
       case 4:
@@ -546,11 +578,13 @@ TEST_F(EditBufferTest, InvariantsHoldUnderAnyInput) {
     ASSERT_EQ(f.buf.Length(), want) << "step " << step << ": the field's text keeps its length";
     if (focused) {
       ASSERT_GE(f.buf.EditPos(), 1) << "step " << step;
-      ASSERT_LE(f.buf.EditPos(), want) << "step " << step << ": the edit position stays in the text";
+      ASSERT_LE(f.buf.EditPos(), want)
+          << "step " << step << ": the edit position stays in the text";
       ASSERT_GE(f.buf.CaretPos(), 1) << "step " << step;
       ASSERT_LE(f.buf.CaretPos(), want + 1) << "step " << step;
     }
-    ASSERT_EQ(code.var.Text().size(), 14u) << "step " << step << ": cCod always holds 14 characters";
+    ASSERT_EQ(code.var.Text().size(), 14u)
+        << "step " << step << ": cCod always holds 14 characters";
     const double n = quantity.var.Number();
     ASSERT_EQ(n, std::trunc(n)) << "step " << step << ": nCan is a whole number";
     ASSERT_GE(n, -99999) << "step " << step;

@@ -48,7 +48,8 @@ Geometry Measure(Driver& d) {
     const char* letters[3] = {"BBBB", "BBBB", "BBBBBB"};
     for (int k = 0; k < 3; ++k) {
       SIZE size{};
-      GetTextExtentPoint32A(dc, letters[k], static_cast<int>(std::string(letters[k]).size()), &size);
+      GetTextExtentPoint32A(dc, letters[k], static_cast<int>(std::string(letters[k]).size()),
+                            &size);
       g.widths[k] = size.cx;
     }
     SelectObject(dc, old);
@@ -64,7 +65,9 @@ Geometry Measure(Driver& d) {
 // The browse's picture as it paints it, and as the screen shows it.
 Picture Shown(Driver& d) { return Shown(d, kBrowse); }
 
-int CurrentRow(Driver& d) { return d.OnUi([&] { return d.Control<TWBrowse>(kBrowse).nAt(); }); }
+int CurrentRow(Driver& d) {
+  return d.OnUi([&] { return d.Control<TWBrowse>(kBrowse).nAt(); });
+}
 int Thumb(Driver& d, int bar) { return GetScrollPos(d.Item(kBrowse), bar); }
 
 // The x of every black frame line on the heading's shadow row: one per shown column border.
@@ -109,8 +112,7 @@ void FocusBrowse(Driver& d) {
 TEST(Browse, FirstShowDrawsHeadingRowsAndBackground) {
   Driver d;
   const Geometry g = Measure(d);
-  const COLORREF highlight =
-      d.FocusId() == kBrowse ? GetSysColor(COLOR_HIGHLIGHT) : kGray;
+  const COLORREF highlight = d.FocusId() == kBrowse ? GetSysColor(COLOR_HIGHLIGHT) : kGray;
   EXPECT_EQ(Shown(d).At(g.EmptyX(), g.Middle(0)), GetSysColor(COLOR_BTNFACE))
       << "the heading line lies on the button face";
   EXPECT_EQ(Shown(d).At(1, 0), GetSysColor(COLOR_BTNHIGHLIGHT))
@@ -175,10 +177,10 @@ TEST(Browse, KeysMoveTheCurrentRow) {
     int to;
   };
   const Case cases[] = {
-      {1, VK_UP, kNoMod, 1},     {2, VK_DOWN, kNoMod, 2},   {1, VK_DOWN, kNoMod, 2},
-      {2, VK_UP, kNoMod, 1},     {2, VK_PRIOR, kNoMod, 1},  {1, VK_NEXT, kNoMod, 2},
-      {2, VK_HOME, kNoMod, 1},   {1, VK_END, kNoMod, 2},    {2, VK_END, kNoMod, 2},
-      {2, VK_PRIOR, kCtrl, 1},   {1, VK_NEXT, kCtrl, 2},    {2, VK_UP, kCtrl, 1},
+      {1, VK_UP, kNoMod, 1},     {2, VK_DOWN, kNoMod, 2},  {1, VK_DOWN, kNoMod, 2},
+      {2, VK_UP, kNoMod, 1},     {2, VK_PRIOR, kNoMod, 1}, {1, VK_NEXT, kNoMod, 2},
+      {2, VK_HOME, kNoMod, 1},   {1, VK_END, kNoMod, 2},   {2, VK_END, kNoMod, 2},
+      {2, VK_PRIOR, kCtrl, 1},   {1, VK_NEXT, kCtrl, 2},   {2, VK_UP, kCtrl, 1},
       {2, VK_RETURN, kNoMod, 2}, {1, 'A', kNoMod, 1},
   };
   Driver d;
@@ -187,7 +189,8 @@ TEST(Browse, KeysMoveTheCurrentRow) {
     d.Key(c.from == 1 ? VK_HOME : VK_END);
     ASSERT_EQ(CurrentRow(d), c.from) << "set-up of row " << c.from;
     d.Key(c.vk, c.mods);
-    EXPECT_EQ(CurrentRow(d), c.to) << "key " << c.vk << " (mods " << c.mods << ") from row " << c.from;
+    EXPECT_EQ(CurrentRow(d), c.to)
+        << "key " << c.vk << " (mods " << c.mods << ") from row " << c.from;
     EXPECT_EQ(Thumb(d, SB_VERT), c.to) << "the vertical thumb follows key " << c.vk;
     EXPECT_EQ(d.FocusId(), kBrowse) << "key " << c.vk << " keeps the focus";
   }
@@ -258,7 +261,8 @@ TEST(Browse, DraggingABorderResizesTheColumn) {
   const int border = g.widths[0];
   d.Press(kBrowse, border, g.Middle(1));
   d.Release(kBrowse, border, g.Middle(1));
-  EXPECT_EQ(HeadingFrames(d, g), ExpectedFrames(g, 1)) << "pressed and released in place: same width";
+  EXPECT_EQ(HeadingFrames(d, g), ExpectedFrames(g, 1))
+      << "pressed and released in place: same width";
 
   d.Press(kBrowse, border + 1, g.Middle(2));
   EXPECT_EQ(d.FocusId(), kButton) << "a press on a border leaves the focus where it was";
@@ -322,9 +326,10 @@ TEST(Browse, LosingTheMouseEndsAResizeWithoutEffect) {
 }
 
 // The gesture's clock comes from the test: a drag from line 1 to line 2 released after each
-// number of milliseconds. Under Wine on Xvfb every pointer move of SendInput arrives as the new place, the old place and
-// the new place again, which a gesture takes as three line steps. So the press is real input,
-// and the moves and the release are posted as the window system would deliver them on Windows.
+// number of milliseconds. Under Wine on Xvfb every pointer move of SendInput arrives as the new
+// place, the old place and the new place again, which a gesture takes as three line steps. So the
+// press is real input, and the moves and the release are posted as the window system would deliver
+// them on Windows.
 TEST(Browse, DragStepsAndCoasts) {
   struct Case {
     std::uint32_t elapsed;
@@ -373,7 +378,8 @@ TEST(Browse, AGestureEndsWhenThePointerLeavesTheBrowse) {
   EXPECT_EQ(Thumb(d, SB_VERT), 2);
   EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(2)), GetSysColor(COLOR_HIGHLIGHT))
       << "row 2 is shown current";
-  EXPECT_EQ(d.OnUi([] { return GetCapture(); }), nullptr) << "the browse keeps no hold on the mouse";
+  EXPECT_EQ(d.OnUi([] { return GetCapture(); }), nullptr)
+      << "the browse keeps no hold on the mouse";
 }
 
 TEST(Browse, LineCallbackSeesOnlyRowsAndRunsThreeTimesPerRepaint) {

@@ -38,7 +38,9 @@ class ButtonTest : public ::testing::Test {
   bool DefaultLook() const {
     return (GetWindowLongA(d.Item(kButton), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
   }
-  int LastKey() { return d.OnUi([this] { return d.Dlg().Ledger().nLastKey(); }); }
+  int LastKey() {
+    return d.OnUi([this] { return d.Dlg().Ledger().nLastKey(); });
+  }
 
   Driver d;
   int runs = 0;  // touched on the dialog's thread only, read after Settle

@@ -32,12 +32,16 @@ TEST(DialogFrame, OpensCentredWithFieldsDisabledAndNoFocusGivenByTheProgram) {
   EXPECT_NE(focus, kButton) << "the program gives no control the initial focus";
 
   EXPECT_TRUE(GetWindowLongA(d.Dialog(), GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
-  EXPECT_EQ(d.Text(kButton), "A\xf1" "adir");
+  EXPECT_EQ(d.Text(kButton),
+            "A\xf1"
+            "adir");
 }
 
 TEST(DialogFrame, LabelsKeepTheDialogManagersColours) {
   Driver d;
-  HWND label = FindWindowExA(d.Dialog(), nullptr, "Static", "C\xf3" "digo:");
+  HWND label = FindWindowExA(d.Dialog(), nullptr, "Static",
+                             "C\xf3"
+                             "digo:");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(GetWindowLongA(label, GWL_ID), 65535) << "a template id 0xFFFF is not sign-extended";
   const COLORREF face = GetSysColor(COLOR_BTNFACE);

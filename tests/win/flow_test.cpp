@@ -46,8 +46,10 @@ TEST_F(FlowTest, LeavingTheQuantityByKeyClosesTheFields) {
     unsigned mods;
     int focus;
   };
-  const Case cases[] = {{VK_TAB, kNoMod, kButton}, {VK_RETURN, kNoMod, kButton},
-                        {VK_DOWN, kNoMod, kButton}, {VK_TAB, kShift, kBrowse},
+  const Case cases[] = {{VK_TAB, kNoMod, kButton},
+                        {VK_RETURN, kNoMod, kButton},
+                        {VK_DOWN, kNoMod, kButton},
+                        {VK_TAB, kShift, kBrowse},
                         {VK_UP, kNoMod, kBrowse}};
   for (const Case& c : cases) {
     IntoQuantity("7");

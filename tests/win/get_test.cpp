@@ -49,7 +49,6 @@ std::string GetClipboard() {
   return text;
 }
 
-
 // The disabled look: window colour over the whole area, grey text 2 across and 1 down.
 Picture DisabledReference(Driver& d, int id, const std::string& text) {
   RECT client;
@@ -96,8 +95,8 @@ TEST(Get, TypingAndLeavingStoresThroughTheValueCallback) {
       {kQuantity, "x", VK_DOWN, Value(0), Blanks(6) + "0", kButton, "a letter is rejected"},
       {kCode, "abc\xe9", VK_TAB, Value("ABC\xc9" + Blanks(10)), "ABC\xc9" + Blanks(10), kQuantity,
        "letters upper-cased, accented ones too"},
-      {kCode, "abcdefghijklmn", 0, Value(std::string("ABCDEFGHIJKLMN")), "ABCDEFGHIJKLMN", kQuantity,
-       "the fourteenth character moves on"},
+      {kCode, "abcdefghijklmn", 0, Value(std::string("ABCDEFGHIJKLMN")), "ABCDEFGHIJKLMN",
+       kQuantity, "the fourteenth character moves on"},
   };
   for (const TypingCase& c : cases) {
     Driver d;
@@ -120,15 +119,24 @@ TEST(Get, WhileFocusedTheQuantityStandsAsTypedAndIsNotStored) {
 }
 
 TEST(Get, KeysMoveTheFocusInTabOrder) {
-  const struct { int from; WORD vk; unsigned mods; int to; } cases[] = {
-      {kCode, VK_TAB, kNoMod, kQuantity},   {kCode, VK_RETURN, kNoMod, kQuantity},
-      {kCode, VK_DOWN, kNoMod, kQuantity},  {kCode, VK_TAB, kShift, kBrowse},
+  const struct {
+    int from;
+    WORD vk;
+    unsigned mods;
+    int to;
+  } cases[] = {
+      {kCode, VK_TAB, kNoMod, kQuantity},
+      {kCode, VK_RETURN, kNoMod, kQuantity},
+      {kCode, VK_DOWN, kNoMod, kQuantity},
+      {kCode, VK_TAB, kShift, kBrowse},
       {kCode, VK_UP, kNoMod, kBrowse},
       // Leaving the quantity field, its validation disables both fields, so backwards the
       // focus ends on the browse.
-      {kQuantity, VK_TAB, kShift, kBrowse}, {kQuantity, VK_UP, kNoMod, kBrowse},
+      {kQuantity, VK_TAB, kShift, kBrowse},
+      {kQuantity, VK_UP, kNoMod, kBrowse},
       {kQuantity, VK_TAB, kNoMod, kButton},
-      {kCode, VK_PRIOR, kNoMod, kCode},     {kQuantity, VK_NEXT, kNoMod, kQuantity},
+      {kCode, VK_PRIOR, kNoMod, kCode},
+      {kQuantity, VK_NEXT, kNoMod, kQuantity},
   };
   Driver d;
   for (const auto& c : cases) {
@@ -156,9 +164,11 @@ TEST(Get, AClickKeepsTheQuantitysFirstKeyClearing) {
   d.Click(kQuantity, client.right - 4, client.bottom / 2);
   ASSERT_EQ(d.FocusId(), kQuantity) << "a click gives the field the focus";
   d.Type("7");
-  EXPECT_EQ(d.Text(kQuantity), "7" + Blanks(5)) << "the first digit after a click starts a new number";
+  EXPECT_EQ(d.Text(kQuantity), "7" + Blanks(5))
+      << "the first digit after a click starts a new number";
   EXPECT_EQ(d.FocusId(), kQuantity) << "no auto-skip";
-  const DWORD sel = d.OnUi([&] { return static_cast<DWORD>(SendMessageA(d.Item(kQuantity), EM_GETSEL, 0, 0)); });
+  const DWORD sel =
+      d.OnUi([&] { return static_cast<DWORD>(SendMessageA(d.Item(kQuantity), EM_GETSEL, 0, 0)); });
   EXPECT_EQ(LOWORD(sel), 1) << "the caret stands after the digit";
   d.Key(VK_TAB);
   EXPECT_EQ(d.Read(kQuantity), Value(7));
@@ -174,9 +184,8 @@ TEST(Get, ReleasingTheMouseOverABlankOrZeroFieldPutsTheCaretFirst) {
     GetClientRect(d.Item(id), &client);
     d.Click(id, client.right - 3, client.bottom / 2);
     ASSERT_EQ(d.FocusId(), id);
-    const DWORD sel = d.OnUi([&] {
-      return static_cast<DWORD>(SendMessageA(d.Item(id), EM_GETSEL, 0, 0));
-    });
+    const DWORD sel =
+        d.OnUi([&] { return static_cast<DWORD>(SendMessageA(d.Item(id), EM_GETSEL, 0, 0)); });
     EXPECT_EQ(LOWORD(sel), 0) << "field " << id << ": blank or \"0\", so the caret goes to 1";
     EXPECT_EQ(HIWORD(sel), 0) << "field " << id;
   }
@@ -189,7 +198,8 @@ TEST(Get, AClickPlacesTheCaretAtTheCharacter) {
   d.Key(VK_TAB, kShift);
   ASSERT_EQ(d.Text(kCode), "ABCDEF" + Blanks(8)) << "set-up: the code field shows the value";
   // The point between the third and the fourth character, from the control's own metrics.
-  const int x = d.OnUi([&] { return static_cast<int>(LOWORD(SendMessageA(d.Item(kCode), EM_POSFROMCHAR, 3, 0))); });
+  const int x = d.OnUi(
+      [&] { return static_cast<int>(LOWORD(SendMessageA(d.Item(kCode), EM_POSFROMCHAR, 3, 0))); });
   d.Click(kCode, x + 1, 4);
   ASSERT_EQ(d.FocusId(), kCode);
   d.Type("x");
@@ -214,16 +224,38 @@ TEST(Get, DeletingASelectionShowsTheReformattedTextAndCaret) {
     Value stored;
     const char* why;
   } cases[] = {
-      {kCode, "", {{VK_HOME, kNoMod}, {VK_RIGHT, kNoMod}, {VK_RIGHT, kShift}, {VK_RIGHT, kShift}},
-       {VK_DELETE, kNoMod}, "ADEFGHIJKLMN  ", 1, Value(std::string("ADEFGHIJKLMN  ")),
+      {kCode,
+       "",
+       {{VK_HOME, kNoMod}, {VK_RIGHT, kNoMod}, {VK_RIGHT, kShift}, {VK_RIGHT, kShift}},
+       {VK_DELETE, kNoMod},
+       "ADEFGHIJKLMN  ",
+       1,
+       Value(std::string("ADEFGHIJKLMN  ")),
        "Delete: the caret before \"D\""},
-      {kCode, "", {{VK_HOME, kNoMod}, {VK_RIGHT, kNoMod}, {VK_RIGHT, kShift}, {VK_RIGHT, kShift}},
-       {0, kNoMod}, "AXEFGHIJKLMN  ", 2, Value(std::string("ADEFGHIJKLMN  ")),
+      {kCode,
+       "",
+       {{VK_HOME, kNoMod}, {VK_RIGHT, kNoMod}, {VK_RIGHT, kShift}, {VK_RIGHT, kShift}},
+       {0, kNoMod},
+       "AXEFGHIJKLMN  ",
+       2,
+       Value(std::string("ADEFGHIJKLMN  ")),
        "typed over: the character lands at the selection's start"},
-      {kQuantity, "1234", {{VK_HOME, kNoMod}, {VK_RIGHT, kShift}}, {VK_DELETE, kNoMod},
-       Blanks(3) + "234", 0, Value(234), "the rest of the number right-aligned"},
-      {kQuantity, "1234", {{VK_HOME, kNoMod}, {VK_END, kShift}}, {VK_BACK, kNoMod},
-       Blanks(5) + "0", 0, Value(0), "everything deleted shows 0"},
+      {kQuantity,
+       "1234",
+       {{VK_HOME, kNoMod}, {VK_RIGHT, kShift}},
+       {VK_DELETE, kNoMod},
+       Blanks(3) + "234",
+       0,
+       Value(234),
+       "the rest of the number right-aligned"},
+      {kQuantity,
+       "1234",
+       {{VK_HOME, kNoMod}, {VK_END, kShift}},
+       {VK_BACK, kNoMod},
+       Blanks(5) + "0",
+       0,
+       Value(0),
+       "everything deleted shows 0"},
   };
   for (const auto& c : cases) {
     Driver d;
@@ -237,9 +269,8 @@ TEST(Get, DeletingASelectionShowsTheReformattedTextAndCaret) {
       d.Type("x");
     }
     EXPECT_EQ(d.Text(c.id), c.shown) << c.why << ": the text the control shows";
-    const DWORD sel = d.OnUi([&] {
-      return static_cast<DWORD>(SendMessageA(d.Item(c.id), EM_GETSEL, 0, 0));
-    });
+    const DWORD sel =
+        d.OnUi([&] { return static_cast<DWORD>(SendMessageA(d.Item(c.id), EM_GETSEL, 0, 0)); });
     EXPECT_EQ(LOWORD(sel), c.caret) << c.why << ": the caret";
     EXPECT_EQ(HIWORD(sel), c.caret) << c.why << ": no selection is left";
     EXPECT_EQ(d.Read(c.id), c.stored) << c.why << ": stored at the deletion";
@@ -324,7 +355,8 @@ TEST(Get, InsertTogglesTheCaretShape) {
   Enter(d, kCode);
   const int height = d.OnUi([&] {
     HDC dc = GetDC(d.Item(kCode));
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(d.Item(kCode), WM_GETFONT, 0, 0)));
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(d.Item(kCode), WM_GETFONT, 0, 0)));
     TEXTMETRICA tm{};
     GetTextMetricsA(dc, &tm);
     SelectObject(dc, old);

@@ -62,7 +62,8 @@ Picture Rendered(HWND control) {
 namespace {
 int Differing(const Picture& a, const Picture& b) {
   int n = 0;
-  for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+  for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+    n += a.pixels[i] != b.pixels[i];
   return n;
 }
 }  // namespace

@@ -31,8 +31,9 @@ class Resources : public ::testing::Test {
 };
 
 BOOL CALLBACK CollectType(HMODULE, LPSTR type, LONG_PTR out) {
-  if (IS_INTRESOURCE(type)) reinterpret_cast<std::vector<int>*>(out)->push_back(
-      static_cast<int>(reinterpret_cast<ULONG_PTR>(type)));
+  if (IS_INTRESOURCE(type))
+    reinterpret_cast<std::vector<int>*>(out)->push_back(
+        static_cast<int>(reinterpret_cast<ULONG_PTR>(type)));
   return TRUE;
 }
 BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR out) {
