@@ -4,7 +4,7 @@ set(VELMO_BIN_DIR ${CMAKE_BINARY_DIR}/bin CACHE PATH "where velmo.exe is left")
 
 file(GLOB KIT_WIN_SOURCES CONFIGURE_DEPENDS kit/win/*.cpp)
 add_library(velmo_kit_win STATIC ${KIT_WIN_SOURCES})
-target_link_libraries(velmo_kit_win PUBLIC velmo_kit_core user32 gdi32 shell32
+target_link_libraries(velmo_kit_win PUBLIC velmo_kit_core user32 gdi32
   PRIVATE velmo_warnings)
 
 set(VELMO_LINK_OPTIONS -static -static-libgcc -static-libstdc++)

@@ -90,6 +90,17 @@ void WriteLog(const std::string& report) {
 bool reporting = false;
 HWND shownReport = nullptr;
 
+// The shell is loaded only when the log is to be opened: linked in, its libraries would be
+// loaded at every start of the program for a button that is seldom pressed.
+// Kept loaded once loaded, since the shell may go on working for the call after it returns.
+void OpenLog(HWND owner) {
+  static const Module shell(LoadLibraryA("shell32.dll"));
+  if (!shell) return;
+  if (const auto open = Entry<decltype(&ShellExecuteA)>(shell.Get(), "ShellExecuteA")) {
+    open(owner, "open", LogPath().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  }
+}
+
 INT_PTR CALLBACK ReportProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_INITDIALOG:
@@ -104,7 +115,7 @@ INT_PTR CALLBACK ReportProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
           EndDialog(hwnd, 1);
           return TRUE;
         case kOpenLogId:
-          ShellExecuteA(hwnd, "open", LogPath().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+          OpenLog(hwnd);
           return TRUE;
       }
       return FALSE;

@@ -44,6 +44,12 @@ using Bitmap = GdiObject<HBITMAP>;
 using Font = GdiObject<HFONT>;
 using Pen = GdiObject<HPEN>;
 using Module = UniqueHandle<HMODULE, &FreeLibrary>;
+// A function of a module loaded at run time, through a pointer without a signature, which any
+// function pointer converts to and from.
+template <typename Fn>
+Fn Entry(HMODULE module, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
 using Cursor = UniqueHandle<HCURSOR, &DestroyCursor>;
 using GlobalMemory = UniqueHandle<HGLOBAL, &GlobalFree>;
 

@@ -16,19 +16,39 @@ constexpr int kThemedTextIndent = 4;
 BrowsePainter::BrowsePainter(const BrowseColours& colours, const BrowseTheme& theme)
     : colours_(colours), theme_(theme) {}
 
-// The DC's own brush, selected for the whole paint, takes each colour in turn: no brush is made
-// or deleted per cell, nor selected per rectangle.
+// The DC's own brush takes each colour in turn: no brush is made or deleted per cell, nor
+// selected per rectangle. A colour already set is not set again.
 void BrowsePainter::FillRect(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
-  SetDCBrushColor(dc, colour);
+  if (brush_ != colour) {
+    SetDCBrushColor(dc, colour);
+    brush_ = colour;
+  }
   PatBlt(dc, left, top, right + 1 - left, bottom + 1 - top, PATCOPY);
+}
+
+void BrowsePainter::SetColours(HDC dc, COLORREF text, COLORREF back) {
+  if (text_ != text) {
+    SetTextColor(dc, text);
+    text_ = text;
+  }
+  if (back_ != back) {
+    SetBkColor(dc, back);
+    back_ = back;
+  }
 }
 
 void BrowsePainter::Paint(HWND hwnd, HDC dc, const RECT& client, int drawingWidth, HFONT font,
                           const BrowseModel& model, const RowTexts& rowTexts) {
-  SelectGuard selectBrush(dc, GetStockObject(DC_BRUSH));
-  // The font is left selected: the browse's own off-screen DC keeps it from one paint to the
-  // next, since choosing a font costs more than drawing all the cells.
+  // The font and the DC's brush are left selected: the browse's own off-screen DC keeps them
+  // from one paint to the next, since choosing a font costs more than drawing all the cells. A
+  // DC lent for one paint is restored by its lender.
   if (GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
+  const HGDIOBJ dcBrush = GetStockObject(DC_BRUSH);
+  if (GetCurrentObject(dc, OBJ_BRUSH) != dcBrush) SelectObject(dc, dcBrush);
+  // What the DC holds is not known from an earlier paint.
+  brush_ = GetDCBrushColor(dc);
+  text_ = GetTextColor(dc);
+  back_ = GetBkColor(dc);
   SetBkMode(dc, TRANSPARENT);
   const std::vector<BrowseCell> cells = model.Columns().Cells(drawingWidth);
   const int lineHeight = model.LineHeight();
@@ -43,13 +63,42 @@ void BrowsePainter::Paint(HWND hwnd, HDC dc, const RECT& client, int drawingWidt
   FillBackground(dc, client, cells, LineBottom(lastLine, lineHeight) + 1);
   DrawHeading(hwnd, dc, cells, lineHeight);
   const COLORREF highlight = model.Focused() ? colours_.highlight : kGray;
+  std::vector<int> drawn;
   for (size_t i = 0; i < lines.size(); ++i) {
     const LineDraw& line = lines[i];
     if (line.highlighted) {
-      DrawLine(dc, cells, line.line, lineHeight, texts[i], colours_.highlightText, highlight);
+      DrawCells(dc, cells, line.line, lineHeight, texts[i], colours_.highlightText, highlight);
     } else if (!Redrawn(lines, i)) {
-      DrawLine(dc, cells, line.line, lineHeight, texts[i], kBlack, colours_.window);
+      DrawCells(dc, cells, line.line, lineHeight, texts[i], kBlack, colours_.window);
+    } else {
+      continue;
     }
+    drawn.push_back(line.line);
+  }
+  DrawGrid(dc, cells, drawn, lineHeight);
+}
+
+// The grid over the lines' cells: the horizontal line along each line's last pixel row runs
+// unbroken under all cells, and each vertical one stands 2 pixels left of its cell, from 2 rows
+// above the line to its last row. Every line's grid lies over its cells, and no line's cells
+// reach another's grid, so the grid of all lines is drawn once they all stand; the vertical
+// lines of neighbouring lines meet, and are drawn as one.
+void BrowsePainter::DrawGrid(HDC dc, const std::vector<BrowseCell>& cells, std::vector<int> drawn,
+                             int lineHeight) {
+  if (cells.empty() || drawn.empty()) return;
+  std::sort(drawn.begin(), drawn.end());
+  drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+  for (const int line : drawn) {
+    const int bottom = LineBottom(line, lineHeight);
+    FillRect(dc, cells.front().left - 2, bottom, cells.back().right, bottom, kGray);
+  }
+  for (size_t first = 0; first < drawn.size();) {
+    size_t last = first;
+    while (last + 1 < drawn.size() && drawn[last + 1] == drawn[last] + 1) ++last;
+    const int top = LineTop(drawn[first], lineHeight), bottom = LineBottom(drawn[last], lineHeight);
+    for (const BrowseCell& cell : cells)
+      FillRect(dc, cell.left - 2, top - 2, cell.left - 2, bottom, kGray);
+    first = last + 1;
   }
 }
 
@@ -79,11 +128,11 @@ void BrowsePainter::FillBackground(HDC dc, const RECT& client, const std::vector
 
 // The area filled in the background colour and the text drawn over it, clipped to the area, in
 // one call.
-void BrowsePainter::DrawText(HDC dc, const RECT& area, int x, int top, COLORREF back,
-                             const std::string& text) {
-  SetBkColor(dc, back);
-  ExtTextOutA(dc, x, top, ETO_OPAQUE | ETO_CLIPPED, &area, text.data(),
-              static_cast<UINT>(text.size()), nullptr);
+void BrowsePainter::DrawText(HDC dc, const RECT& area, int x, int top, COLORREF text, COLORREF back,
+                             const std::string& content) {
+  SetColours(dc, text, back);
+  ExtTextOutA(dc, x, top, ETO_OPAQUE | ETO_CLIPPED, &area, content.data(),
+              static_cast<UINT>(content.size()), nullptr);
 }
 
 void BrowsePainter::DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>& cells,
@@ -91,18 +140,18 @@ void BrowsePainter::DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>
   const int top = LineTop(0, lineHeight), bottom = LineBottom(0, lineHeight);
   // Read at each drawing, unlike the other colours.
   const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
-  SetTextColor(dc, kBlack);
   for (const BrowseCell& cell : cells) {
     const std::string heading = BrowseColumns::Heading(cell.column);
     const RECT whole{cell.left, top, cell.right + 1, bottom + 1};
     const RECT themed{cell.left, top - 1, cell.right + 1, bottom + 1};
     if (theme_.DrawHeaderItem(hwnd, dc, themed)) {
+      SetColours(dc, kBlack, back_);
       ExtTextOutA(dc, cell.left + kThemedTextIndent, top, ETO_CLIPPED, &whole, heading.data(),
                   static_cast<UINT>(heading.size()), nullptr);
       continue;
     }
     if (theme_.StylesInForce()) {
-      DrawText(dc, whole, cell.left + kTextIndent, top, colours_.btnFace, heading);
+      DrawText(dc, whole, cell.left + kTextIndent, top, kBlack, colours_.btnFace, heading);
       continue;
     }
     // The cell on the button face inside a black frame that runs from the pixel row above the
@@ -114,26 +163,21 @@ void BrowsePainter::DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>
     FillRect(dc, cell.left, top, right - 1, bottom - 1, shadow);
     FillRect(dc, cell.left, top, right - 2, bottom - 2, light);
     const RECT face{cell.left + 1, top + 1, right - 1, bottom - 1};
-    DrawText(dc, face, cell.left + kTextIndent, top, colours_.btnFace, heading);
+    DrawText(dc, face, cell.left + kTextIndent, top, kBlack, colours_.btnFace, heading);
   }
 }
 
-// The cells first, then the grid over them: the horizontal line along the last pixel row runs
-// unbroken under all cells, and each vertical one stands 2 pixels left of its cell.
-void BrowsePainter::DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line, int lineHeight,
-                             const std::vector<std::string>& texts, COLORREF text, COLORREF back) {
-  if (cells.empty()) return;
+// A line's cells, each on its background colour.
+void BrowsePainter::DrawCells(HDC dc, const std::vector<BrowseCell>& cells, int line,
+                              int lineHeight, const std::vector<std::string>& texts, COLORREF text,
+                              COLORREF back) {
   const int top = LineTop(line, lineHeight), bottom = LineBottom(line, lineHeight);
-  SetTextColor(dc, text);
   for (const BrowseCell& cell : cells) {
     const size_t index = static_cast<size_t>(cell.column - 1);
     const RECT area{cell.left, top, cell.right + 1, bottom + 1};
-    DrawText(dc, area, cell.left + kTextIndent, top, back,
+    DrawText(dc, area, cell.left + kTextIndent, top, text, back,
              index < texts.size() ? texts[index] : std::string());
   }
-  FillRect(dc, cells.front().left - 2, bottom, cells.back().right, bottom, kGray);
-  for (const BrowseCell& cell : cells)
-    FillRect(dc, cell.left - 2, top - 2, cell.left - 2, bottom, kGray);
 }
 
 }  // namespace velmo

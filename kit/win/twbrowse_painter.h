@@ -39,12 +39,18 @@ class BrowsePainter {
   void FillBackground(HDC dc, const RECT& client, const std::vector<BrowseCell>& cells,
                       int linesBottom);
   void DrawHeading(HWND hwnd, HDC dc, const std::vector<BrowseCell>& cells, int lineHeight);
-  void DrawLine(HDC dc, const std::vector<BrowseCell>& cells, int line, int lineHeight,
-                const std::vector<std::string>& texts, COLORREF text, COLORREF back);
-  void DrawText(HDC dc, const RECT& area, int x, int top, COLORREF back, const std::string& text);
+  void DrawCells(HDC dc, const std::vector<BrowseCell>& cells, int line, int lineHeight,
+                 const std::vector<std::string>& texts, COLORREF text, COLORREF back);
+  void DrawGrid(HDC dc, const std::vector<BrowseCell>& cells, std::vector<int> drawn,
+                int lineHeight);
+  void DrawText(HDC dc, const RECT& area, int x, int top, COLORREF text, COLORREF back,
+                const std::string& content);
+  void SetColours(HDC dc, COLORREF text, COLORREF back);
 
   BrowseColours colours_;
   const BrowseTheme& theme_;
+  // The DC's colours during a paint, so that none is set twice.
+  COLORREF brush_ = 0, text_ = 0, back_ = 0;
 };
 
 }  // namespace velmo

@@ -9,12 +9,6 @@ constexpr int kHeaderItem = 1;  // HP_HEADERITEM
 constexpr int kNormal = 1;      // HIS_NORMAL
 
 // The program has no manifest resource (type 24), so only a file beside it can give one.
-template <typename Fn>
-Fn Entry(HMODULE module, const char* name) {
-  // Through a pointer without a signature, which any function pointer converts to and from.
-  return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 bool HasManifestFile() {
   char path[MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
