@@ -26,10 +26,12 @@ constexpr char kHelperClass[] = "velmo.bench";
 constexpr int kPlainLeft = 360;
 
 struct Options {
-  int rounds = 30;    // rounds of each in-process figure
+  // A start varies by a tenth from one to the next, so a ratio of medians within a few hundredths
+  // needs about a hundred of each; the in-process figures vary less.
+  int rounds = 60;    // rounds of each in-process figure
   int keys = 20;      // typed characters per field and round
   int repaints = 20;  // repaints per round
-  int starts = 30;    // starts of each program
+  int starts = 100;   // starts of each program
   int passes = 10000;
 };
 
