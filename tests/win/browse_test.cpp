@@ -302,22 +302,23 @@ TEST(Browse, LosingTheMouseEndsAResizeWithoutEffect) {
     Driver d;
     const Geometry g = Measure(d);
     const int border = g.widths[0], band = border + 30;
+    const COLORREF window = GetSysColor(COLOR_WINDOW), inverted = window ^ 0xFFFFFF;
     // The moves are posted: Wine echoes a real move at the former place at times, and the
     // band would follow the echo.
     const HWND browse = d.Item(kBrowse);
     d.Press(kBrowse, border, g.Middle(0));
     PostMessageA(browse, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(band, g.Middle(0)));
     d.Settle();
-    ASSERT_EQ(d.Pixel(kBrowse, band, g.Middle(4)), GetSysColor(COLOR_WINDOW) ^ 0xFFFFFF)
+    ASSERT_EQ(d.Pixel(kBrowse, band, g.Middle(4), inverted), inverted)
         << c.how << ": set-up, the band follows the pointer";
     c.takeMouse(d);
     d.Settle();
-    EXPECT_EQ(d.Pixel(kBrowse, band, g.Middle(4)), GetSysColor(COLOR_WINDOW))
+    EXPECT_EQ(d.Pixel(kBrowse, band, g.Middle(4), window), window)
         << c.how << ": the band is removed";
     d.Release(kBrowse, 10, g.Middle(2));
     PostMessageA(browse, WM_MOUSEMOVE, 0, MAKELPARAM(band + 10, g.Middle(2)));
     d.Settle();
-    EXPECT_EQ(d.Pixel(kBrowse, band + 10, g.Middle(4)), GetSysColor(COLOR_WINDOW))
+    EXPECT_EQ(d.Pixel(kBrowse, band + 10, g.Middle(4), window), window)
         << c.how << ": a move with no button held draws no band";
     d.Click(kBrowse, 10, g.Middle(2));
     EXPECT_EQ(CurrentRow(d), 2) << c.how << ": an ordinary click picks its row";
@@ -376,7 +377,8 @@ TEST(Browse, AGestureEndsWhenThePointerLeavesTheBrowse) {
   d.Release(kBrowse, 10, g.Middle(1));
   EXPECT_EQ(CurrentRow(d), 2) << "the gesture ended when the pointer left the browse";
   EXPECT_EQ(Thumb(d, SB_VERT), 2);
-  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(2)), GetSysColor(COLOR_HIGHLIGHT))
+  EXPECT_EQ(d.Pixel(kBrowse, g.EmptyX(), g.Middle(2), GetSysColor(COLOR_HIGHLIGHT)),
+            GetSysColor(COLOR_HIGHLIGHT))
       << "row 2 is shown current";
   EXPECT_EQ(d.OnUi([] { return GetCapture(); }), nullptr)
       << "the browse keeps no hold on the mouse";

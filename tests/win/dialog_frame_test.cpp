@@ -45,7 +45,7 @@ TEST(DialogFrame, LabelsKeepTheDialogManagersColours) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(GetWindowLongA(label, GWL_ID), 65535) << "a template id 0xFFFF is not sign-extended";
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  EXPECT_EQ(d.Pixel(0, 2, 2), face) << "the dialog erases its background in the button face";
+  EXPECT_EQ(d.Pixel(0, 2, 2, face), face) << "the dialog erases its background in the button face";
 }
 
 // Every way the user ends the dialog gives 2 and returns from the activation.

@@ -17,7 +17,6 @@ constexpr UINT kQueueMessage = WM_APP + 2;
 constexpr UINT kPostedMessage = WM_APP + 3;
 constexpr UINT kShownMessage = WM_APP + 4;
 constexpr char kHelperClass[] = "velmo.test.driver";
-constexpr int kTimeoutMs = 5000;
 
 thread_local std::atomic<int>* tResult = nullptr;
 
@@ -82,11 +81,16 @@ INPUT KeyInput(WORD vk, bool up) {
 
 }  // namespace
 
-void WaitFor(const std::function<bool()>& done, const char* what) {
+bool PollUntil(const std::function<bool()>& done, int limitMs) {
   for (int waited = 0; !done(); waited += 5) {
-    if (waited > kTimeoutMs) throw std::runtime_error(std::string("timed out waiting for ") + what);
+    if (waited > limitMs) return false;
     Sleep(5);
   }
+  return true;
+}
+
+void WaitFor(const std::function<bool()>& done, const char* what) {
+  if (!PollUntil(done)) throw std::runtime_error(std::string("timed out waiting for ") + what);
 }
 
 void PressKey(WORD vk) {
@@ -302,11 +306,15 @@ std::string Driver::Text(int id) const {
   return text;
 }
 
-COLORREF Driver::Pixel(int id, int x, int y) const {
+COLORREF Driver::Pixel(int id, int x, int y, COLORREF awaited) const {
   const POINT at = ScreenPoint(id, x, y);
-  const HDC screen = GetDC(nullptr);
-  const COLORREF colour = GetPixel(screen, at.x, at.y);
-  ReleaseDC(nullptr, screen);
+  COLORREF colour = CLR_INVALID;
+  PollUntil([&] {
+    const HDC screen = GetDC(nullptr);
+    colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour == awaited;
+  });
   return colour;
 }
 
@@ -321,8 +329,7 @@ RECT Driver::DlgRect(int left, int top, int right, int bottom) const {
 }
 
 bool Driver::Ended(int timeoutMs) const {
-  for (int waited = 0; !ended_ && waited < timeoutMs; waited += 5) Sleep(5);
-  return ended_;
+  return PollUntil([this] { return ended_.load(); }, timeoutMs);
 }
 
 bool Driver::Open() {

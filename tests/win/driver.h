@@ -19,6 +19,11 @@ enum Mod : unsigned { kNoMod = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 // The identifiers of the template's bound controls.
 constexpr int kBrowse = 90, kCode = 100, kQuantity = 140, kButton = 4050;
 
+// How long the driver waits for anything the program should do.
+constexpr int kTimeoutMs = 5000;
+
+// Asks done() until it holds or the limit has passed; true if it came to hold.
+bool PollUntil(const std::function<bool()>& done, int limitMs = kTimeoutMs);
 // Waits until done() holds; throws once the driver's time limit has passed.
 void WaitFor(const std::function<bool()>& done, const char* what);
 // A key pressed and released by real input, for whichever window has the keyboard; for a
@@ -81,8 +86,10 @@ class Driver {
   int FocusId() const;
   bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != 0; }
   std::string Text(int id) const;
-  // A pixel as shown on the screen, at client coordinates of a control (id 0: the dialog).
-  COLORREF Pixel(int id, int x, int y) const;
+  // A pixel as shown on the screen, at client coordinates of a control (id 0: the dialog). The
+  // screen can lag behind the window's paint, so it is read again until it shows the awaited
+  // colour or the limit has passed; the last colour read is returned.
+  COLORREF Pixel(int id, int x, int y, COLORREF awaited) const;
   // An entry field's value, read through its Value callback.
   Value Read(int id);
   // Dialog units to client pixels.

@@ -64,12 +64,6 @@ Picture DisabledReference(Driver& d, int id, const std::string& text) {
   return canvas.Read();
 }
 
-int Differences(const Picture& a, const Picture& b) {
-  int n = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
-  return n;
-}
-
 RECT CaretRect(Driver& d) {
   GUITHREADINFO info{sizeof info};
   GetGUIThreadInfo(GetWindowThreadProcessId(d.Dialog(), nullptr), &info);
@@ -341,13 +335,13 @@ TEST(Get, TheFocusedFieldIsCyanAndOnlyWhileFocused) {
   d.OnUi([&] { return SendMessageA(d.Item(kButton), BM_CLICK, 0, 0); });
   d.Settle();
   ASSERT_EQ(d.FocusId(), kCode) << "the button's action focuses the code field";
-  EXPECT_EQ(d.Pixel(kCode, 1, 1), kCyan) << "the focused field shows the focus colour";
-  EXPECT_EQ(d.Pixel(kQuantity, 1, 1), window);
+  EXPECT_EQ(d.Pixel(kCode, 1, 1, kCyan), kCyan) << "the focused field shows the focus colour";
+  EXPECT_EQ(d.Pixel(kQuantity, 1, 1, window), window);
   d.Key(VK_TAB);
-  EXPECT_EQ(d.Pixel(kCode, 1, 1), window) << "the saved background comes back on leaving";
-  EXPECT_EQ(d.Pixel(kQuantity, 1, 1), kCyan);
+  EXPECT_EQ(d.Pixel(kCode, 1, 1, window), window) << "the saved background comes back on leaving";
+  EXPECT_EQ(d.Pixel(kQuantity, 1, 1, kCyan), kCyan);
   d.Key(VK_TAB);
-  EXPECT_EQ(d.Pixel(kQuantity, 1, 1), window);
+  EXPECT_EQ(d.Pixel(kQuantity, 1, 1, window), window);
 }
 
 TEST(Get, InsertTogglesTheCaretShape) {

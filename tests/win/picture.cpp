@@ -59,26 +59,24 @@ Picture Rendered(HWND control) {
   return canvas.Read();
 }
 
-namespace {
-int Differing(const Picture& a, const Picture& b) {
+int Differences(const Picture& a, const Picture& b) {
   int n = 0;
   for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
     n += a.pixels[i] != b.pixels[i];
   return n;
 }
-}  // namespace
 
 Picture Shown(Driver& d, int id) {
   const Picture rendered = d.OnUi([&] { return Rendered(d.Item(id)); });
   const POINT at = d.ScreenPoint(id, 0, 0);
   int differing = 0;
-  for (int waited = 0; waited <= 5000; waited += 5) {
+  const bool agrees = PollUntil([&] {
     const HDC screen = GetDC(nullptr);
-    differing = Differing(rendered, FromDc(screen, at.x, at.y, rendered.width, rendered.height));
+    differing = Differences(rendered, FromDc(screen, at.x, at.y, rendered.width, rendered.height));
     ReleaseDC(nullptr, screen);
-    if (!differing) return rendered;
-    Sleep(5);
-  }
+    return differing == 0;
+  });
+  if (agrees) return rendered;
   ADD_FAILURE() << "control " << id << ": the screen still differs from what it paints in "
                 << differing << " pixels";
   return rendered;

@@ -34,6 +34,8 @@ class Canvas {
   HGDIOBJ old_;
 };
 
+// How many pixels of two pictures of one size differ.
+int Differences(const Picture& a, const Picture& b);
 // The pixels of an area of a DC.
 Picture FromDc(HDC source, int x, int y, int width, int height);
 // The control's client area as it paints it; call it on the control's thread.
