@@ -10,12 +10,11 @@ if [ -z "${VELMO_BENCH_PINNED:-}" ]; then
   cpu=${VELMO_BENCH_CPU:-$(echo "$allowed" | tr ',' '\n' | tail -n 1 | sed 's/.*-//')}
   VELMO_BENCH_PINNED=1 exec taskset -c "$cpu" "$0" "$@"
 fi
-source "$(dirname "$0")/wine_env.sh"
-trap velmo_cleanup EXIT
-velmo_start_xvfb || exit 1
-# Without a resource database, Wine's X driver reads ~/.Xdefaults again at every font selection.
-xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'velmo.bench: on'
-velmo_prefix || exit 1
-wineserver -p
+root=$(cd "$(dirname "$0")/.." && pwd)
 echo "pinned to CPU $(awk '/^Cpus_allowed_list/{print $2}' /proc/self/status)"
-wine "${VELMO_BENCH_EXE:-$VELMO_ROOT/build/bin/velmo_bench.exe}" "$@" </dev/null
+# Without a resource database, Wine's X driver reads ~/.Xdefaults again at every font selection.
+# Set before the benchmark starts: only Wine's processes that show windows read it, and none has
+# started yet.
+exec "$root/scripts/on_screen.sh" bash -c \
+  'xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "velmo.bench: on" && wine "$@" </dev/null' \
+  bench "${VELMO_BENCH_EXE:-$root/build/bin/velmo_bench.exe}" "$@"
